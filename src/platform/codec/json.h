@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/value.h"
+
+namespace platform {
+
+/// The value as JSON on one line, with records in their own order. An absent entry of a record is
+/// left out; bytes become their Base64 text; whatever else JSON cannot hold becomes null.
+std::string toJson(const Value& value);
+
+/// Nothing when the text is not one JSON value, or is beyond the limits of `codec/limits.h`.
+std::optional<Value> parseJson(std::string_view text);
+
+}  // namespace platform

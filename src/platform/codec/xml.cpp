@@ -1,0 +1,51 @@
+#include "platform/codec/xml.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/codec/limits.h"
+
+namespace platform {
+namespace {
+
+/// A tag or an attribute costs some twenty times the few bytes in which it can be written.
+constexpr std::ptrdiff_t kMaxTagsAndAttributes = 200'000;
+
+bool isTooLarge(std::string_view text) {
+    const auto isMarkup = [](char character) { return character == '<' || character == '='; };
+    return text.size() > kMaxDecodedBytes ||
+           std::ranges::count_if(text, isMarkup) > kMaxTagsAndAttributes;
+}
+
+/// The parser takes any depth, but those who read a document call themselves for its children.
+class DepthCheck final : public pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node& /*node*/) override { return depth() <= kMaxNesting; }
+};
+
+}  // namespace
+
+pugi::xml_node Xml::root() const {
+    return document_ ? document_->document_element() : pugi::xml_node();
+}
+
+std::optional<Xml> parseXml(std::string_view text) {
+    if (isTooLarge(text)) {
+        return std::nullopt;
+    }
+    auto document = std::make_shared<pugi::xml_document>();
+    const auto options = pugi::parse_default | pugi::parse_trim_pcdata;
+    DepthCheck depthCheck;
+    if (!document->load_buffer(text.data(), text.size(), options, pugi::encoding_utf8) ||
+        !document->traverse(depthCheck)) {
+        return std::nullopt;
+    }
+    return Xml(std::move(document));
+}
+
+std::string toXmlText(pugi::xml_node node) {
+    std::ostringstream text;
+    node.print(text, "", pugi::format_raw);
+    return std::move(text).str();
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/bytes.h"
+#include "platform/core/callback.h"
+
+namespace platform {
+
+struct HttpRequest {
+    std::string url;
+    /// With a content type the request is a POST of `body`, and follows no redirect; else a GET.
+    std::string contentType;
+    Bytes body;
+    /// On the scheduler's clock.
+    double timeoutMs = 10'000;
+    std::size_t maxBytes = 8 << 20;
+};
+
+struct HttpResponse {
+    /// Why the request failed, in words that hold no part of its address; empty on success. A
+    /// status outside 200 to 299 is a failure too.
+    std::string error;
+    /// 0 when no server answered.
+    int status = 0;
+    /// The address that answered, after any redirects.
+    std::string url;
+    Bytes body;
+
+    bool ok() const { return error.empty(); }
+    std::string_view text() const { return asText(body); }
+};
+
+/// The run's web requests. They move on only while the host's loop polls.
+class HttpClient final : public Object {
+public:
+    HttpClient();
+    ~HttpClient() override;
+
+    /// Calls back exactly once, and never inside this call; the request ends with the callback's
+    /// owner. Any address but an absolute http or https one fails without touching the network.
+    void fetch(HttpRequest request, Callback<const HttpResponse&> done);
+
+    /// For the host: whether a request is on the network.
+    bool busy() const;
+    /// For the host: moves the requests on, waiting at most that long for traffic, and calls back
+    /// for those that have ended. Returns at once when not busy.
+    void poll(int maxWaitMs = 0);
+    /// For a host with a virtual clock: polls until every request has ended or has been on its way
+    /// for `graceMs` of real time. A silent server so costs that time once, not on every frame.
+    void settle(int graceMs);
+
+private:
+    class Transfer;
+    class Network;
+
+    void finish(const Transfer& transfer, const HttpResponse& response);
+
+    /// Made by the first request that needs it, so an offline game never starts it.
+    std::unique_ptr<Network> network_;
+    std::vector<std::shared_ptr<Transfer>> transfers_;
+};
+
+HttpClient& http();
+
+}  // namespace platform

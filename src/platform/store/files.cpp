@@ -1,0 +1,82 @@
+#include "platform/store/files.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/run.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/strings.h"
+#include "platform/store/disk.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool staysInside(std::string_view path) {
+    const auto parts = split(path, '/');
+    return !path.starts_with('/') && path.find('\0') == std::string_view::npos &&
+           std::ranges::find(parts, "..") == parts.end();
+}
+
+std::optional<Bytes> readBelow(const fs::path& folder, std::string_view path) {
+    return !folder.empty() && staysInside(path) ? readFile(folder / path) : std::nullopt;
+}
+
+std::optional<Bytes> findPackaged(std::string_view path) {
+    auto replacement = readBelow(folders().overlay, path);
+    return replacement ? std::move(replacement) : readBelow(folders().application, path);
+}
+
+fs::path builtInFolder() {
+    return folders().application / "builtin";
+}
+
+}  // namespace
+
+Folders::Folders() {
+    std::error_code unknown;
+    const fs::path program = fs::read_symlink("/proc/self/exe", unknown);
+    application = program.parent_path().parent_path() / "share" / "ostrevane";
+}
+
+Folders& folders() {
+    return perRun<Folders>();
+}
+
+std::string readBuiltIn(std::string_view path) {
+    const auto content = readBelow(builtInFolder(), path);
+    if (!content) {
+        throw FatalError("cannot read " + builtInPath(path).string());
+    }
+    return std::string(asText(*content));
+}
+
+Xml builtInXml(std::string_view path) {
+    auto xml = parseXml(readBuiltIn(path));
+    if (!xml) {
+        throw FatalError(builtInPath(path).string() + " is not well-formed XML");
+    }
+    return std::move(*xml);
+}
+
+fs::path builtInPath(std::string_view path) {
+    return builtInFolder() / path;
+}
+
+Bytes readPackaged(std::string_view path) {
+    auto content = findPackaged(path);
+    if (!content) {
+        throw FatalError("cannot read " + (folders().application / path).string());
+    }
+    return std::move(*content);
+}
+
+void loadFile(std::string_view path, Callback<std::optional<Bytes>> done) {
+    if (done) {
+        scheduler().post(
+            {done.owner(), [path = std::string(path), done] { done(findPackaged(path)); }});
+    }
+}
+
+}  // namespace platform

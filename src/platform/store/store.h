@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/core/value.h"
+
+namespace platform {
+
+/// A named record that survives restarts, kept as one JSON file in the data folder.
+///
+/// A kill in mid-write leaves the old or the new content. A file that cannot be read is set aside
+/// as ".corrupt", and the good copy before it takes its place. The content is only known to be a
+/// record: whoever reads it checks the rest.
+class Store {
+public:
+    /// Reads the file, if there is one. With an empty path the store lives in memory only.
+    explicit Store(std::filesystem::path file);
+
+    /// Change it freely, then `flush`.
+    Record data;
+
+    /// Writes the data unless it is unchanged. A failure gives false, is reported once, and leaves
+    /// the file as it was.
+    bool flush();
+    /// Empties the store and flushes it.
+    bool clear();
+
+private:
+    void load();
+    void setAside();
+    void keepPreviousCopy() const;
+
+    std::filesystem::path file_;
+    /// The JSON text of what the next start would read.
+    std::string saved_;
+    bool failing_ = false;
+};
+
+/// The run's store of that name, opened on first use. Any name stays inside the data folder.
+Store& localStore(std::string_view name);
+
+/// Flushes every open store; for the end of the run.
+void flushStores();
+
+}  // namespace platform
