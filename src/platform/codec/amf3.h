@@ -15,7 +15,8 @@ Bytes encodeAmf3(const Value& value);
 /// object with a private encoding, or is beyond the limits of `codec/limits.h`.
 ///
 /// Kinds that `Value` lacks read as their nearest: an object of any class, a dictionary and an
-/// array with named entries as a record, a vector as a list, a date as its milliseconds, XML as text.
+/// array with named entries as a record, a vector as a list, a date as its milliseconds, XML as
+/// text.
 std::optional<Value> decodeAmf3(ByteView bytes);
 
 /// As `decodeAmf3`, for a value inside a larger message. `bytes` fails when the value does.

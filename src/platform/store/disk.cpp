@@ -1,12 +1,12 @@
 #include "platform/store/disk.h"
 
+#include <cerrno>
+#include <fstream>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <fstream>
 
 namespace platform {
 namespace {
