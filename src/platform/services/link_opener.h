@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+/// Shows an address in the player's browser.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    virtual void open(std::string_view address, std::string_view window) = 0;
+};
+
+/// Hands an http or https address to the host's opener. Any other address, such as the hostless
+/// ones of an offline game, is not opened; a line without its query then says so.
+void openLink(std::string_view address, std::string_view window = "_blank");
+
+}  // namespace platform
