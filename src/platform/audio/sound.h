@@ -27,15 +27,13 @@ public:
     double pan() const { return pan_; }
     void setPan(double pan);
 
-    bool playing() const { return !disposed(); }
+    bool playing() const { return stream_ != nullptr; }
 
     /// Ends the playback for good, without a completion. Safe twice.
     void stop() { dispose(); }
     void dispose() override;
 
 private:
-    friend std::shared_ptr<SoundChannel> playSound(std::string_view name, int loops);
-
     void applyLevels();
     void complete();
 
