@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "platform/codec/byte_reader.h"
 #include "platform/core/bytes.h"
 #include "platform/core/value.h"
 
@@ -18,8 +17,5 @@ Bytes encodeAmf3(const Value& value);
 /// array with named entries as a record, a vector as a list, a date as its milliseconds, XML as
 /// text.
 std::optional<Value> decodeAmf3(ByteView bytes);
-
-/// As `decodeAmf3`, for a value inside a larger message. `bytes` fails when the value does.
-Value readAmf3(ByteReader& bytes);
 
 }  // namespace platform

@@ -31,6 +31,6 @@ struct AmfMessage {
 Bytes encodeAmfPacket(const std::vector<AmfMessage>& messages);
 
 /// The messages of a packet whose values are in AMF3 or in AMF0; its headers are skipped.
-std::optional<std::vector<AmfMessage>> decodeAmfPacket(ByteView bytes);
+std::optional<std::vector<AmfMessage>> decodeAmfPacket(ByteView packet);
 
 }  // namespace platform

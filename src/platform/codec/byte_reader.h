@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/codec/limits.h"
 #include "platform/core/bytes.h"
 
 namespace platform {
@@ -24,11 +23,12 @@ public:
     ByteView take(std::size_t count);
     /// What has not been read yet.
     ByteView rest() const { return rest_; }
+    /// Goes on reading from an earlier result of `rest`.
+    void moveTo(ByteView rest);
 
     /// Books memory that the decoder is about to use, and fails beyond `kMaxDecodedBytes` in all:
     /// through references, a short message can unfold to any size.
     bool spend(std::size_t bytes);
-    std::size_t spent() const { return spent_; }
 
 private:
     std::uint64_t bigEndian(std::size_t width);

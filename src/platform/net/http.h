@@ -36,7 +36,7 @@ struct HttpResponse {
 };
 
 /// The run's web requests. They move on only while the host's loop polls.
-class HttpClient final : public Object {
+class HttpClient {
 public:
     HttpClient();
     ~HttpClient() override;
@@ -58,6 +58,7 @@ private:
     class Transfer;
     class Network;
 
+    void dropAbandoned();
     void finish(const Transfer& transfer, const HttpResponse& response);
 
     /// Made by the first request that needs it, so an offline game never starts it.

@@ -36,6 +36,8 @@ public:
     void dispose() override;
 
 private:
+    void deliver(ByteView packet, const std::string& callName, const Responder& responder);
+
     std::string address_;
     int calls_ = 0;
     /// Owns the requests; disposed of by `close`.

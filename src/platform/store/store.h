@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/core/value.h"
 
@@ -28,13 +29,16 @@ public:
     bool clear();
 
 private:
+    /// What the file holds, and so what has to become of it before it is replaced.
+    enum class Content { NothingToKeep, Good, Unreadable };
+
     void load();
-    void setAside();
-    void keepPreviousCopy() const;
+    std::error_code write(const std::string& json);
 
     std::filesystem::path file_;
-    /// The JSON text of what the next start would read.
-    std::string saved_;
+    Content content_ = Content::NothingToKeep;
+    /// The JSON text of what the file holds.
+    std::string saved_ = "{}";
     bool failing_ = false;
 };
 

@@ -1,0 +1,147 @@
+#include "platform/codec/json.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/codec/base64.h"
+#include "platform/codec/limits.h"
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::json;
+
+/// Malformed UTF-8 becomes the replacement character, so that the result can always be read back.
+std::string jsonText(std::string_view text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void write(const Value& value, std::string& json);
+
+void writeList(const List& list, std::string& json) {
+    json += '[';
+    std::string_view separator;
+    for (const Value& element : list) {
+        json += std::exchange(separator, ",");
+        write(element, json);
+    }
+    json += ']';
+}
+
+void writeRecord(const Record& record, std::string& json) {
+    json += '{';
+    std::string_view separator;
+    for (const auto& [key, value] : record) {
+        if (!value.isAbsent()) {
+            json += std::exchange(separator, ",");
+            json += jsonText(key) + ':';
+            write(value, json);
+        }
+    }
+    json += '}';
+}
+
+void write(const Value& value, std::string& json) {
+    if (value.isList()) {
+        writeList(value.list(), json);
+    } else if (value.isRecord()) {
+        writeRecord(value.record(), json);
+    } else if (value.isText()) {
+        json += jsonText(value.text());
+    } else if (value.isBytes()) {
+        json += jsonText(encodeBase64(value.bytes()));
+    } else if (value.isFlag() || (value.isNumber() && std::isfinite(value.toNumber()))) {
+        json += value.toText();
+    } else {
+        json += "null";
+    }
+}
+
+/// Builds a `Value` from the parser's events, and stops the parser at the first limit.
+class ValueBuilder final : public nlohmann::json_sax<Json> {
+public:
+    Value finish() { return std::move(result_); }
+
+    bool null() override { return add(nullptr); }
+    bool boolean(bool flag) override { return add(flag); }
+    bool number_integer(std::int64_t number) override { return add(number); }
+    bool number_unsigned(std::uint64_t number) override { return add(number); }
+    bool number_float(double number, const std::string& /*text*/) override { return add(number); }
+    bool string(std::string& text) override { return add(std::move(text)); }
+    bool binary(binary_t& /*bytes*/) override { return false; }
+
+    bool start_object(std::size_t /*count*/) override { return open(true); }
+    bool start_array(std::size_t /*count*/) override { return open(false); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+
+    bool key(std::string& key) override {
+        open_.back().key = std::move(key);
+        return true;
+    }
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const Json::exception& /*error*/) override {
+        return false;
+    }
+
+private:
+    struct Container {
+        bool isRecord = false;
+        List list;
+        Record record;
+        std::string key;
+    };
+
+    bool open(bool isRecord) {
+        open_.push_back({.isRecord = isRecord});
+        return open_.size() <= kMaxNesting;
+    }
+
+    bool close() {
+        Container done = std::move(open_.back());
+        open_.pop_back();
+        return done.isRecord ? add(std::move(done.record)) : add(std::move(done.list));
+    }
+
+    bool add(Value value) {
+        if (open_.empty()) {
+            result_ = std::move(value);
+            return true;
+        }
+        Container& parent = open_.back();
+        if (parent.isRecord) {
+            parent.record.set(parent.key, std::move(value));
+        } else {
+            parent.list.push_back(std::move(value));
+        }
+        return ++count_ * sizeof(Record::Entry) <= kMaxDecodedBytes &&
+               parent.record.size() <= kMaxRecordEntries;
+    }
+
+    std::vector<Container> open_;
+    Value result_;
+    std::size_t count_ = 0;
+};
+
+}  // namespace
+
+std::string toJson(const Value& value) {
+    std::string json;
+    write(value, json);
+    return json;
+}
+
+std::optional<Value> parseJson(std::string_view text) {
+    // The parser would take a zero byte for the end, and so overlook whatever follows it.
+    if (text.size() > kMaxDecodedBytes || text.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    ValueBuilder builder;
+    if (!Json::sax_parse(text, &builder)) {
+        return std::nullopt;
+    }
+    return std::make_optional(builder.finish());
+}
+
+}  // namespace platform

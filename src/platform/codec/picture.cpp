@@ -1,0 +1,22 @@
+#include "platform/codec/picture.h"
+
+#include "platform/codec/picture_formats.h"
+
+namespace platform {
+namespace {
+
+constexpr std::int64_t kMaxPixels = std::int64_t{4096} * 4096;
+constexpr std::string_view kPngMark = "\x89PNG";
+
+}  // namespace
+
+bool isPictureSizeAllowed(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= Bitmap::kMaxSide && height <= Bitmap::kMaxSide &&
+           width * height <= kMaxPixels;
+}
+
+std::shared_ptr<Bitmap> decodePicture(ByteView file) {
+    return asText(file).starts_with(kPngMark) ? decodePng(file) : decodeJpeg(file);
+}
+
+}  // namespace platform

@@ -1,0 +1,208 @@
+#include "platform/net/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/core/run.h"
+#include "platform/core/scheduler.h"
+#include "platform/net/address.h"
+
+namespace platform {
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+constexpr long kMaxRedirects = 5;
+constexpr int kSettleStepMs = 10;
+constexpr int kFirstSuccess = 200;
+constexpr int kLastSuccess = 299;
+
+template <auto release>
+struct Release {
+    void operator()(auto* handle) const { release(handle); }
+};
+
+}  // namespace
+
+/// The transfer library, for as long as this lives.
+class HttpClient::Network {
+public:
+    Network() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+    }
+    Network(const Network&) = delete;
+    Network& operator=(const Network&) = delete;
+    ~Network() {
+        curl_multi_cleanup(multi_);
+        curl_global_cleanup();
+    }
+
+    CURLM* multi() const { return multi_; }
+
+    /// Moves every transfer on, and gives the number of those that have not ended.
+    int perform() {
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        return running;
+    }
+
+private:
+    CURLM* multi_ = nullptr;
+};
+
+/// One request on the network. Destroying it breaks the request off.
+class HttpClient::Transfer final : public Object {
+public:
+    Transfer(Network& network, HttpRequest request, const Address& address,
+             Callback<const HttpResponse&> whenDone)
+        : done(std::move(whenDone)), multi_(network.multi()), request_(std::move(request)) {
+        aimAt(address);
+        if (request_.contentType.empty()) {
+            followRedirects(address);
+        } else {
+            postBody();
+        }
+        curl_multi_add_handle(multi_, easy());
+    }
+
+    ~Transfer() override { curl_multi_remove_handle(multi_, easy()); }
+
+    CURL* easy() const { return easy_.get(); }
+
+    HttpResponse takeResponse(CURLcode result) {
+        long status = 0;
+        const char* url = nullptr;
+        curl_easy_getinfo(easy(), CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(easy(), CURLINFO_EFFECTIVE_URL, &url);
+        HttpResponse response{.status = static_cast<int>(status), .url = url ? url : request_.url};
+        if (result != CURLE_OK) {
+            response.error = result == CURLE_WRITE_ERROR ? "too large" : curl_easy_strerror(result);
+        } else if (status < kFirstSuccess || status > kLastSuccess) {
+            response.error = "HTTP status " + std::to_string(status);
+        } else {
+            response.body = std::move(received_);
+        }
+        return response;
+    }
+
+    const Callback<const HttpResponse&> done;
+    const RealClock::time_point began = RealClock::now();
+
+private:
+    static std::size_t onData(char* data, std::size_t /*one*/, std::size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (transfer.received_.size() + count > transfer.request_.maxBytes) {
+            return 0;
+        }
+        transfer.received_.insert(transfer.received_.end(), data, data + count);
+        return count;
+    }
+
+    void set(CURLoption option, auto value) { curl_easy_setopt(easy(), option, value); }
+
+    void aimAt(const Address& address) {
+        set(CURLOPT_URL, request_.url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_USERAGENT, "Ostrevane");
+        set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_WRITEFUNCTION, &onData);
+        set(CURLOPT_WRITEDATA, this);
+        // Breaking off must not wait for a name server that does not answer.
+        set(CURLOPT_QUICK_EXIT, 1L);
+        // A proxy named by the environment cannot reach this machine's loopback.
+        if (isHostWithin(address.host, {"localhost", "127.0.0.1", "[::1]"})) {
+            set(CURLOPT_PROXY, "");
+        }
+    }
+
+    void followRedirects(const Address& address) {
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        set(CURLOPT_REDIR_PROTOCOLS_STR, address.scheme == "https" ? "https" : "http,https");
+    }
+
+    void postBody() {
+        headers_.reset(curl_slist_append(nullptr, ("Content-Type: " + request_.contentType).c_str()));
+        set(CURLOPT_HTTPHEADER, headers_.get());
+        set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body.size()));
+        set(CURLOPT_POSTFIELDS, request_.body.empty() ? "" : asText(request_.body).data());
+    }
+
+    CURLM* multi_;
+    HttpRequest request_;
+    Bytes received_;
+    std::unique_ptr<curl_slist, Release<curl_slist_free_all>> headers_;
+    std::unique_ptr<CURL, Release<curl_easy_cleanup>> easy_{curl_easy_init()};
+};
+
+HttpClient::HttpClient() = default;
+HttpClient::~HttpClient() = default;
+
+void HttpClient::fetch(HttpRequest request, Callback<const HttpResponse&> done) {
+    if (!done) {
+        return;
+    }
+    const auto address = parseAddress(request.url);
+    if (!address) {
+        scheduler().post({done.owner(), [done] { done({.error = "no http or https address"}); }});
+        return;
+    }
+    if (!network_) {
+        network_ = std::make_unique<Network>();
+    }
+    const double timeoutMs = request.timeoutMs;
+    transfers_.push_back(
+        std::make_shared<Transfer>(*network_, std::move(request), *address, std::move(done)));
+    Transfer* transfer = transfers_.back().get();
+    scheduler().after(timeoutMs,
+                      {transfer, [this, transfer] { finish(*transfer, {.error = "timed out"}); }});
+}
+
+bool HttpClient::busy() const {
+    return std::ranges::any_of(transfers_, [](const auto& each) { return bool(each->done); });
+}
+
+void HttpClient::poll(int maxWaitMs) {
+    dropAbandoned();
+    if (transfers_.empty()) {
+        return;
+    }
+    if (network_->perform() == std::ssize(transfers_) && maxWaitMs > 0) {
+        curl_multi_poll(network_->multi(), nullptr, 0, maxWaitMs, nullptr);
+        network_->perform();
+    }
+    int waiting = 0;
+    while (const CURLMsg* ended = curl_multi_info_read(network_->multi(), &waiting)) {
+        Transfer& transfer = **std::ranges::find(transfers_, ended->easy_handle, &Transfer::easy);
+        finish(transfer, transfer.takeResponse(ended->data.result));
+    }
+}
+
+void HttpClient::settle(int graceMs) {
+    const auto isAwaited = [graceMs](const auto& transfer) {
+        return RealClock::now() - transfer->began < std::chrono::milliseconds(graceMs);
+    };
+    poll();
+    while (busy() && std::ranges::any_of(transfers_, isAwaited)) {
+        poll(kSettleStepMs);
+    }
+}
+
+void HttpClient::dropAbandoned() {
+    std::erase_if(transfers_, [](const auto& transfer) { return !transfer->done; });
+}
+
+void HttpClient::finish(const Transfer& transfer, const HttpResponse& response) {
+    const auto done = transfer.done;
+    std::erase_if(transfers_, [&](const auto& each) { return each.get() == &transfer; });
+    done(response);
+}
+
+HttpClient& http() {
+    return perRun<HttpClient>();
+}
+
+}  // namespace platform
