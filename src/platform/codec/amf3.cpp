@@ -70,7 +70,8 @@ private:
     void writeNumber(double number) {
         if (fitsInteger(number)) {
             mark(Amf3Marker::Integer);
-            writeU29(static_cast<std::uint32_t>(number < 0 ? number + 2 * kAmf3IntegerLimit : number));
+            writeU29(
+                static_cast<std::uint32_t>(number < 0 ? number + 2 * kAmf3IntegerLimit : number));
         } else {
             mark(Amf3Marker::Double);
             bytes_.f64(number);

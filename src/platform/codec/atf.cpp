@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view kMark = "OSTRATF1";
 
-static_assert(std::endian::native == std::endian::little, "pixels are stored as they lie in memory");
+static_assert(std::endian::native == std::endian::little,
+              "pixels are stored as they lie in memory");
 
 }  // namespace
 
@@ -22,7 +23,8 @@ Bytes encodeAtf(const Bitmap& bitmap) {
     file.put(asBytes(kMark));
     file.u16(bitmap.width());
     file.u16(bitmap.height());
-    file.put(compressZlib({reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()}));
+    file.put(
+        compressZlib({reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()}));
     return file.finish();
 }
 

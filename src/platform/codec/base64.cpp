@@ -1,8 +1,8 @@
 #include "platform/codec/base64.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
+
+#include <openssl/evp.h>
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
 #include "platform/codec/cipher.h"
 
+#include <memory>
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-
-#include <memory>
 
 #include "platform/core/log.h"
 
@@ -27,7 +27,8 @@ bool runGcm(Direction direction, ByteView key, ByteView nonce, Bytes& text, Byte
     int size = static_cast<int>(text.size());
     return context && key.size() == kCipherKeyBytes &&
            EVP_CipherInit(context, EVP_aes_256_gcm(), key.data(), nonce.data(), encrypting) == 1 &&
-           (text.empty() || EVP_CipherUpdate(context, text.data(), &size, text.data(), size) == 1) &&
+           (text.empty() ||
+            EVP_CipherUpdate(context, text.data(), &size, text.data(), size) == 1) &&
            (encrypting || passTag(EVP_CTRL_GCM_SET_TAG)) &&
            EVP_CipherFinal(context, nullptr, &size) == 1 &&
            (!encrypting || passTag(EVP_CTRL_GCM_GET_TAG));

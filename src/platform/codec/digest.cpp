@@ -1,9 +1,9 @@
 #include "platform/codec/digest.h"
 
+#include <array>
+
 #include <fmt/format.h>
 #include <openssl/evp.h>
-
-#include <array>
 
 #include "platform/core/log.h"
 #include "platform/core/strings.h"

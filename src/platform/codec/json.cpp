@@ -1,6 +1,7 @@
 #include "platform/codec/json.h"
 
 #include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/codec/base64.h"

@@ -59,7 +59,9 @@ public:
     }
 
 private:
-    static JpegReader& of(j_common_ptr jpeg) { return *static_cast<JpegReader*>(jpeg->client_data); }
+    static JpegReader& of(j_common_ptr jpeg) {
+        return *static_cast<JpegReader*>(jpeg->client_data);
+    }
 
     static void giveUp(j_common_ptr jpeg) { std::longjmp(of(jpeg).escape_, 1); }
 
@@ -91,7 +93,8 @@ void writeRows(jpeg_compress_struct& jpeg, const Bitmap& bitmap) {
     std::vector<std::uint32_t> pixels(bitmap.width());
     auto* row = reinterpret_cast<JSAMPROW>(pixels.data());
     for (std::size_t start = 0; start < bitmap.pixels().size(); start += pixels.size()) {
-        std::ranges::transform(bitmap.pixels().subspan(start, pixels.size()), pixels.begin(), overWhite);
+        std::ranges::transform(bitmap.pixels().subspan(start, pixels.size()), pixels.begin(),
+                               overWhite);
         jpeg_write_scanlines(&jpeg, &row, 1);
     }
 }

@@ -1,7 +1,7 @@
-#include <png.h>
-
 #include <algorithm>
 #include <new>
+
+#include <png.h>
 
 #include "platform/codec/byte_reader.h"
 #include "platform/codec/picture.h"

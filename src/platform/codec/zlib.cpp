@@ -1,9 +1,9 @@
 #include "platform/codec/zlib.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <new>
+
+#include <zlib.h>
 
 namespace platform {
 namespace {

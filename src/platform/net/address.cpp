@@ -44,7 +44,8 @@ bool isHost(std::string_view host) {
 }
 
 bool readAuthority(std::string_view authority, Address& address) {
-    const std::size_t colon = authority.ends_with(']') ? std::string_view::npos : authority.rfind(':');
+    const std::size_t colon =
+        authority.ends_with(']') ? std::string_view::npos : authority.rfind(':');
     address.host = toLower(authority.substr(0, colon));
     if (colon != std::string_view::npos) {
         const std::string_view digits = authority.substr(colon + 1);

@@ -1,9 +1,9 @@
 #include "platform/net/http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
+
+#include <curl/curl.h>
 
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
@@ -125,7 +125,8 @@ private:
     }
 
     void postBody() {
-        headers_.reset(curl_slist_append(nullptr, ("Content-Type: " + request_.contentType).c_str()));
+        headers_.reset(
+            curl_slist_append(nullptr, ("Content-Type: " + request_.contentType).c_str()));
         set(CURLOPT_HTTPHEADER, headers_.get());
         set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body.size()));
         set(CURLOPT_POSTFIELDS, request_.body.empty() ? "" : asText(request_.body).data());

@@ -39,7 +39,7 @@ struct HttpResponse {
 class HttpClient {
 public:
     HttpClient();
-    ~HttpClient() override;
+    ~HttpClient();
 
     /// Calls back exactly once, and never inside this call; the request ends with the callback's
     /// owner. Any address but an absolute http or https one fails without touching the network.

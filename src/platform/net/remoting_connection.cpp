@@ -13,7 +13,8 @@ void RemotingConnection::call(std::string_view remoteName, Responder responder, 
         .url = address_,
         .contentType = std::string(kAmfContentType),
         .body = encodeAmfPacket({{std::string(remoteName), callName, std::move(arguments)}})};
-    auto onResponse = [this, callName, responder = std::move(responder)](const HttpResponse& response) {
+    auto onResponse = [this, callName,
+                       responder = std::move(responder)](const HttpResponse& response) {
         if (response.ok()) {
             deliver(response.body, callName, responder);
         } else {

@@ -26,32 +26,34 @@ std::optional<std::string> textIf(bool valid, const std::string& text) {
 constexpr TextForm kText{"a text", [](const std::string& text) { return textIf(true, text); }};
 
 constexpr TextForm kAddress{"an http or https address", [](const std::string& text) {
-    return textIf(parseAddress(text).has_value(), text);
-}};
+                                return textIf(parseAddress(text).has_value(), text);
+                            }};
 
-constexpr TextForm kAddressPattern{"an http or https address, with {site} for a site's name",
-                                   [](const std::string& text) {
-    return textIf(parseAddress(replaceAll(text, kSitePlaceholder, "site")).has_value(), text);
-}};
+constexpr TextForm kAddressPattern{
+    "an http or https address, with {site} for a site's name", [](const std::string& text) {
+        return textIf(parseAddress(replaceAll(text, kSitePlaceholder, "site")).has_value(), text);
+    }};
 
-constexpr TextForm kOrigin{"a scheme and host such as https://example.com:8443",
-                           [](const std::string& text) {
-    const auto address = parseAddress(text);
-    const bool bare = address && address->path.size() <= 1 && address->query.empty() &&
-                      address->fragment.empty();
-    return textIf(bare, bare ? address->origin() : "");
-}};
+constexpr TextForm kOrigin{
+    "a scheme and host such as https://example.com:8443", [](const std::string& text) {
+        const auto address = parseAddress(text);
+        const bool bare = address && address->path.size() <= 1 && address->query.empty() &&
+                          address->fragment.empty();
+        return textIf(bare, bare ? address->origin() : "");
+    }};
 
 constexpr TextForm kHostName{"a host name such as example.com", [](const std::string& text) {
-    const auto address = parseAddress("http://" + text);
-    return textIf(address && address->host == toLower(text), toLower(text));
-}};
+                                 const auto address = parseAddress("http://" + text);
+                                 return textIf(address && address->host == toLower(text),
+                                               toLower(text));
+                             }};
 
-constexpr TextForm kDigest{"64 hexadecimal digits", [](const std::string& text) {
-    const std::string digits = toLower(text);
-    const bool hexadecimal = digits.find_first_not_of("0123456789abcdef") == std::string::npos;
-    return textIf(hexadecimal && digits.size() == kDigestDigits, digits);
-}};
+constexpr TextForm kDigest{
+    "64 hexadecimal digits", [](const std::string& text) {
+        const std::string digits = toLower(text);
+        const bool hexadecimal = digits.find_first_not_of("0123456789abcdef") == std::string::npos;
+        return textIf(hexadecimal && digits.size() == kDigestDigits, digits);
+    }};
 
 /// Takes the entries of one JSON object, and keeps the first complaint about them. No complaint
 /// shows a value, since some are secret.
@@ -74,7 +76,9 @@ public:
         return names;
     }
 
-    List list(std::string_view key) { return take(key, Value::Kind::List, "must be a list").list(); }
+    List list(std::string_view key) {
+        return take(key, Value::Kind::List, "must be a list").list();
+    }
 
     Record record(std::string_view key) {
         return take(key, Value::Kind::Record, "must be an object").record();
@@ -190,7 +194,8 @@ std::string Settings::signingText(std::string_view method) const {
 }
 
 std::string Settings::siteHomePage(std::string_view siteName) const {
-    const std::string page = replaceAll(site_home_pattern, kSitePlaceholder, percentEncode(siteName));
+    const std::string page =
+        replaceAll(site_home_pattern, kSitePlaceholder, percentEncode(siteName));
     return page.empty() || page.ends_with('/') ? page : page + "/";
 }
 
