@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/core/bytes.h"
+
+namespace bake {
+
+/// A source that cannot be baked or a result that cannot be written. It stops the build.
+class BakeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Writes the file, and makes its folder if there is none.
+void writeResult(const std::filesystem::path& path, platform::ByteView bytes);
+
+}  // namespace bake
