@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "bake/art_commands.h"
+#include "bake/sound_command.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"atlas", "RESULT.xml RESULT.png RESULT.atf SHEETS [PART.svg...]", 4, bake::bakeAtlas},
     {"picture", "RESULT.png SOURCE.svg [PART.svg...]", 2, bake::bakePicture},
+    {"sound", "RESULT.wav SCORE.xml INSTRUMENTS.xml", 3, bake::bakeSound},
 };
 
 int printUsage() {
