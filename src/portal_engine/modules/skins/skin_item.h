@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/codec/xml.h"
+#include "platform/display/color.h"
+#include "platform/display/movie_clip.h"
+
+namespace portal_engine {
+
+/// One chosen skin: it makes the elements of a look by class name and holds the look's parameters.
+/// The elements come with the program; the skin file's address is only recorded.
+class SkinItem final : public platform::EventDispatcher {
+public:
+    /// What the skin list says about an item.
+    struct Description {
+        /// The skin name, one of `SkinManager`'s.
+        std::string skin_name;
+        std::string host;
+        std::string path;
+        std::string file;
+        /// The item's `params` element, and the document that it lies in.
+        platform::Xml document;
+        pugi::xml_node params;
+        bool hasLook = true;
+    };
+
+    /// Raised once, some frames after construction.
+    static constexpr std::string_view COMPLETE = "skin_item_complete";
+
+    explicit SkinItem(Description description);
+
+    /// A new element; null when the look has no clip or button of that class.
+    std::shared_ptr<platform::MovieClip> getElementByClassName(std::string_view className) const;
+    /// The picture of a `<bitmap>` symbol; null when the look has none of that class.
+    std::shared_ptr<const platform::Bitmap> getBitmapByClassName(std::string_view className) const;
+    /// The symbol's description; an empty node when the look has no such class.
+    pugi::xml_node getClassByClassName(std::string_view className) const;
+
+    /// The first parameter element of that name; an empty node when there is none.
+    pugi::xml_node getParam(std::string_view key) const;
+    /// A parameter's text, or its value; the fall-back when it is missing or cannot be read.
+    std::string textParam(std::string_view key) const;
+    double numberParam(std::string_view key, double fallback) const;
+    platform::Rgb colorParam(std::string_view key, platform::Rgb fallback) const;
+    /// Where the skin's logo leads: its link for the current language, else its default link, else
+    /// the main portal's home page.
+    std::string link() const;
+
+    /// True once the item is ready, unless it has no look.
+    bool skin() const { return skin_; }
+    pugi::xml_node params() const { return description_.params; }
+    const std::string& skin_name() const { return description_.skin_name; }
+    const std::string& host() const { return description_.host; }
+    const std::string& path() const { return description_.path; }
+    const std::string& url() const { return url_; }
+
+private:
+    void complete();
+
+    Description description_;
+    std::string url_;
+    bool skin_ = false;
+};
+
+}  // namespace portal_engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/events.h"
+#include "platform/net/remoting_connection.h"
+#include "portal_engine/remoting/events/remoting_engine_event.h"
+
+namespace portal_engine {
+
+/// A connection to one of the portal's services. It signs each call and raises the answer on
+/// itself as a `RemotingEngineEvent`, never inside the call. Calls in flight end with the gateway.
+///
+/// Hold it by a shared pointer if a listener may drop it.
+class RemotingEngineGateway : public platform::EventDispatcher {
+public:
+    static constexpr std::string_view ERROR = RemotingEngineEvent::ERROR;
+
+    /// Without an address it is the launch parameter "gateway", if that names the API host or a
+    /// trusted domain, and otherwise `EngineGlobal::gateway_url`.
+    explicit RemotingEngineGateway(const std::optional<std::string>& address = std::nullopt);
+
+    /// Calls an operation by its name, for module scripts. False when there is no such operation.
+    virtual bool invoke(std::string_view operation, const platform::List& arguments) = 0;
+
+    /// Closes the connection for good; calls in flight stay unanswered.
+    void clearEvents();
+    void dispose() override;
+
+protected:
+    struct Call {
+        std::string_view method;
+        std::string_view replyName;
+        /// The arguments before the signature.
+        platform::List sent;
+        /// The values that the signature covers, before the method's signing text.
+        platform::List covered;
+    };
+
+    void send(std::string_view service, Call call);
+
+    // What goes with nearly every call, as it is at this moment.
+    static platform::Value site();
+    static platform::Value session();
+    static platform::Value gameInfo();
+
+private:
+    void onResult(std::string_view replyName, const platform::Value& reply);
+    void onFault(std::string_view replyName);
+    void errorFunc(const platform::Event& status);
+
+    std::shared_ptr<platform::RemotingConnection> connection_;
+};
+
+}  // namespace portal_engine
