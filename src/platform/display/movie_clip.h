@@ -59,6 +59,7 @@ private:
 
     int totalFrames_;
     int currentFrame_ = 1;
+    bool playing_ = false;
     std::map<std::string, int, std::less<>> labels_;
     std::vector<Presence> presences_;
     std::vector<Track> tracks_;

@@ -68,7 +68,8 @@ protected:
 private:
     std::shared_ptr<DisplayObject> findChild(std::string_view childName) const;
     [[noreturn]] void throwMissingChild(std::string_view childName) const;
-    static void followStage(DisplayObject& object, Stage* stage);
+    void unlink(DisplayObject& child);
+    static void assignStage(DisplayObject& object, Stage* stage);
 
     Children children_;
 };

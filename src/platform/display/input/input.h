@@ -21,7 +21,7 @@ public:
     void pointerUp(Point screen, int id = 0);
     void rightClick(Point screen);
     void keyDown(Key key, bool shift = false);
-    void typeText(std::string_view text);
+    static void typeText(std::string_view text);
 
     /// The object of either stage that a press at that point would reach; null when none would.
     static DisplayObject* objectAt(Point screen);
@@ -43,8 +43,10 @@ private:
     bool leads(int id) const { return !pressedId_ || *pressedId_ == id; }
     std::shared_ptr<DisplayObject> movePointer(Point screen);
     void hover(DisplayObject& target);
+    Point pointerIn(const DisplayObject& space) const;
     void followDrag() const;
     void raise(DisplayObject& target, std::string_view type) const;
+    void closeMenu();
     void beginTouch(Point screen, int id);
     void continueTouch(Point screen, int id, TouchPhase phase);
 
@@ -53,6 +55,7 @@ private:
     Weak<DisplayObject> pressed_;
     std::vector<Weak<DisplayObject>> hovered_;
     std::optional<Drag> drag_;
+    Weak<DisplayObject> openMenu_;
     std::vector<Touch> touches_;
 };
 

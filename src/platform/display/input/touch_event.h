@@ -7,7 +7,7 @@
 
 namespace platform {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended };
+enum class TouchPhase { Began, Moved, Ended };
 
 /// One finger on the renderer's stage. The mouse acts as a finger while its button is down.
 struct Touch {

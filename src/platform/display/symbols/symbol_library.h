@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include <pugixml.hpp>
-
+#include "platform/codec/xml.h"
 #include "platform/display/movie_clip.h"
 
 namespace platform {
@@ -14,10 +14,11 @@ namespace platform {
 /// Makes display objects by class name from XML descriptions; docs/assets.md gives their form.
 class SymbolLibrary {
 public:
-    /// Adds the symbols of one `<symbols>` document. A malformed one is a `FatalError`.
-    void add(std::string_view document);
+    /// Adds the symbols of one `<symbols>` document.
+    void add(Xml document);
 
     bool contains(std::string_view className) const;
+    std::vector<std::string> classNames() const;
     /// A new instance; null when no clip or button has that class name.
     std::shared_ptr<MovieClip> create(std::string_view className) const;
     /// The picture of a `<bitmap>` symbol; null when there is none of that class name.
@@ -27,7 +28,7 @@ public:
     pugi::xml_node description(std::string_view className) const;
 
 private:
-    std::vector<std::unique_ptr<pugi::xml_document>> documents_;
+    std::vector<Xml> documents_;
     std::map<std::string, pugi::xml_node, std::less<>> symbols_;
 };
 

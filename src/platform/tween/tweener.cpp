@@ -1,0 +1,126 @@
+#include "platform/tween/tweener.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/run.h"
+#include "platform/display/display_object.h"
+
+namespace platform {
+namespace {
+
+/// Keeps a sum of frame times that falls a rounding error short from costing another frame.
+constexpr double kTolerance = 1e-6;
+
+struct Motion {
+    double DisplayObject::*property;
+    double from;
+    double to;
+};
+
+std::vector<Motion> motionsTo(const TweenGoal& goal) {
+    using Pair = std::pair<std::optional<double> TweenGoal::*, double DisplayObject::*>;
+    constexpr Pair kProperties[] = {
+        {&TweenGoal::x, &DisplayObject::x},
+        {&TweenGoal::y, &DisplayObject::y},
+        {&TweenGoal::scaleX, &DisplayObject::scaleX},
+        {&TweenGoal::scaleY, &DisplayObject::scaleY},
+        {&TweenGoal::rotation, &DisplayObject::rotation},
+        {&TweenGoal::alpha, &DisplayObject::alpha},
+        {&TweenGoal::brightness, &DisplayObject::brightness},
+    };
+    std::vector<Motion> motions;
+    for (const auto& [wanted, property] : kProperties) {
+        if (const auto& value = goal.*wanted) {
+            motions.push_back({property, 0, *value});
+        }
+    }
+    return motions;
+}
+
+}  // namespace
+
+struct Tweener::Tween {
+    /// Null once the tween has ended.
+    Weak<DisplayObject> target;
+    std::vector<Motion> motions;
+    TweenOptions options;
+    double elapsed = 0;
+    bool begun = false;
+};
+
+void Tweener::to(DisplayObject& target, const TweenGoal& goal, TweenOptions options) {
+    auto tween = std::make_shared<Tween>(Tween{&target, motionsTo(goal), std::move(options)});
+    if (tween->target && tween->options.delay <= 0) {
+        begin(*tween);
+    }
+    tweens_.push_back(std::move(tween));
+}
+
+void Tweener::cancel(const DisplayObject& target) {
+    for (const auto& tween : tweens_) {
+        if (tween->target.get() == &target) {
+            tween->target = {};
+        }
+    }
+}
+
+bool Tweener::isTweening(const DisplayObject& target) const {
+    return std::ranges::any_of(tweens_,
+                               [&](const auto& tween) { return tween->target.get() == &target; });
+}
+
+void Tweener::advanceTweens(double seconds) {
+    // By index and only so far: a completion may add tweens, which start with the next frame.
+    for (std::size_t index = 0, count = tweens_.size(); index < count; ++index) {
+        if (Tween& tween = *tweens_[index]; tween.target) {
+            step(tween, seconds);
+        }
+    }
+    std::erase_if(tweens_, [](const auto& tween) { return !tween->target; });
+}
+
+void Tweener::begin(Tween& tween) {
+    for (const auto& other : tweens_) {
+        if (!other->begun || other->target.get() != tween.target.get()) {
+            continue;
+        }
+        const auto taken = std::erase_if(other->motions, [&](const Motion& motion) {
+            return std::ranges::count(tween.motions, motion.property, &Motion::property) > 0;
+        });
+        if (taken > 0 && other->motions.empty()) {
+            other->target = {};
+        }
+    }
+    for (Motion& motion : tween.motions) {
+        motion.from = (*tween.target).*motion.property;
+    }
+    tween.begun = true;
+}
+
+void Tweener::step(Tween& tween, double seconds) {
+    const TweenOptions& options = tween.options;
+    tween.elapsed += options.useFrames ? 1 : seconds;
+    const double running = tween.elapsed - options.delay;
+    if (running < -kTolerance) {
+        return;
+    }
+    if (!tween.begun) {
+        begin(tween);
+    }
+    const bool done = running >= options.time - kTolerance;
+    const double progress = done ? 1 : ease(options.ease, running / options.time);
+    for (const Motion& motion : tween.motions) {
+        (*tween.target).*motion.property = std::lerp(motion.from, motion.to, progress);
+    }
+    if (done) {
+        tween.target = {};
+        options.onComplete();
+    }
+}
+
+Tweener& tweens() {
+    return perRun<Tweener>();
+}
+
+}  // namespace platform
