@@ -33,7 +33,10 @@ public:
     static constexpr double kPictureHeight = 480;
 
     /// Covers the stage and starts the portal. API_INITIALISED follows, never inside this call.
-    static void ini(platform::RuntimeStage* stage, std::string_view siteName, OptionalText partnerName, OptionalText gameName = {}, bool multilanguage = true, bool playButton = true, bool debug = false, const platform::Value& options = nullptr);
+    static void ini(platform::RuntimeStage* stage, std::string_view siteName,
+                    OptionalText partnerName, OptionalText gameName = {}, bool multilanguage = true,
+                    bool playButton = true, bool debug = false,
+                    const platform::Value& options = nullptr);
 
     using TavrolinApiExtended::addEventListener;
     using TavrolinApiExtended::removeEventListener;
@@ -73,28 +76,37 @@ public:
     static Clip portal_logo();
 
     static void pause();
-    static void sendScore(std::string_view boardId, std::string_view boardName, double score, const platform::Value& data = nullptr);
+    static void sendScore(std::string_view boardId, std::string_view boardName, double score,
+                          const platform::Value& data = nullptr);
     /// Submits without a dialog.
-    static void sendTemporaryScore(std::string_view boardId, std::string_view boardName, double score, const platform::Value& data = nullptr);
+    static void sendTemporaryScore(std::string_view boardId, std::string_view boardName,
+                                   double score, const platform::Value& data = nullptr);
     static void viewScore(std::string_view boardId);
     static void viewMedals();
     static void unlockMedal(std::string_view id, std::string_view name, double value = 0);
 
     static void sendSet(const platform::Value& data);
     static void sendAvatar(const platform::Value& data, const Clip& picture);
-    static void sendImageGallery(const Clip& picture, double width = kPictureWidth, double height = kPictureHeight);
-    static void sendLevel(const platform::Value& data, const std::shared_ptr<platform::Bitmap>& picture = nullptr);
+    static void sendImageGallery(const Clip& picture, double width = kPictureWidth,
+                                 double height = kPictureHeight);
+    static void sendLevel(const platform::Value& data,
+                          const std::shared_ptr<platform::Bitmap>& picture = nullptr);
     static void rateLevel();
-    static void printImage(const Clip& picture, double width = kPictureWidth, double height = kPictureHeight);
-    static void saveImage(const Clip& picture, double width = kPictureWidth, double height = kPictureHeight, double scale = 1);
+    static void printImage(const Clip& picture, double width = kPictureWidth,
+                           double height = kPictureHeight);
+    static void saveImage(const Clip& picture, double width = kPictureWidth,
+                          double height = kPictureHeight, double scale = 1);
 
     /// Takes a `TavrolinApiLinks` target.
     static void navigateTo(std::string_view link);
     /// With a medium, the address gets the campaign's query keys.
-    static void getUrl(std::string_view address, std::string_view window = "_blank", OptionalText medium = {});
-    static void trackEvent(std::string_view trackerAction, std::string_view label, double value = platform::kNotANumber);
+    static void getUrl(std::string_view address, std::string_view window = "_blank",
+                       OptionalText medium = {});
+    static void trackEvent(std::string_view trackerAction, std::string_view label,
+                           double value = platform::kNotANumber);
     /// Shows or hides the object by the game setting of that name.
-    static void associate(const std::shared_ptr<platform::DisplayObject>& object, std::string_view setting);
+    static void associate(const std::shared_ptr<platform::DisplayObject>& object,
+                          std::string_view setting);
 
     /// Asks that the object be drawn from a cached bitmap. Only an installed application heeds it.
     static void cache(platform::DisplayObject& object, bool on = true);

@@ -13,7 +13,9 @@ struct TavrolinApiParams {
     static constexpr std::string_view SCORE_FILTER_MY_FRIENDS = "filter_my_friends";
 
     /// The first stands in for a filter that is not listed.
-    static constexpr std::string_view SCORE_FILTERS[] = {SCORE_FILTER_TOP, SCORE_FILTER_RECENT, SCORE_FILTER_WEEKLY, SCORE_FILTER_MONTHLY, SCORE_FILTER_MY_FRIENDS};
+    static constexpr std::string_view SCORE_FILTERS[] = {SCORE_FILTER_TOP, SCORE_FILTER_RECENT,
+                                                         SCORE_FILTER_WEEKLY, SCORE_FILTER_MONTHLY,
+                                                         SCORE_FILTER_MY_FRIENDS};
 };
 
 /// The advertising networks that the start option "ads" can name.

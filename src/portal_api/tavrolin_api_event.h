@@ -39,13 +39,18 @@ public:
     static constexpr std::string_view ERROR = "event_error";
 
     /// An event named after the message, for the game.
-    explicit TavrolinApiEvent(const TavrolinApiMessage& message) : TavrolinApiEvent(message.event(), message) {}
-    TavrolinApiEvent(std::string_view type, TavrolinApiMessage message) : Event(type), message_(std::move(message)) {}
+    explicit TavrolinApiEvent(const TavrolinApiMessage& message)
+        : TavrolinApiEvent(message.event(), message) {}
+    TavrolinApiEvent(std::string_view type, TavrolinApiMessage message)
+        : Event(type), message_(std::move(message)) {}
     /// An announcement with a free value and a plain message of the same name.
-    explicit TavrolinApiEvent(std::string_view type, platform::Value value = {}) : Event(type, std::move(value)), message_(type) {}
+    explicit TavrolinApiEvent(std::string_view type, platform::Value value = {})
+        : Event(type, std::move(value)), message_(type) {}
 
     const TavrolinApiMessage& message() const { return message_; }
-    std::string toString() const { return "[TavrolinApiEvent type=\"" + type() + "\" bubbles=false cancelable=false]"; }
+    std::string toString() const {
+        return "[TavrolinApiEvent type=\"" + type() + "\" bubbles=false cancelable=false]";
+    }
 
 private:
     TavrolinApiMessage message_;

@@ -4,12 +4,13 @@
 
 namespace portal_api {
 
-/// The link targets of `TavrolinApi::navigateTo`: a page, perhaps followed by a hyphen and a section
-/// of it, a store, or the place that the link is used from.
+/// The link targets of `TavrolinApi::navigateTo`: a page, perhaps followed by a hyphen and a
+/// section of it, a store, or the place that the link is used from.
 struct TavrolinApiLinks {
     static constexpr std::string_view TO_PORTAL = "portal";
     static constexpr std::string_view TO_PORTAL_BY_MORE_GAMES = "portal-more_games";
-    static constexpr std::string_view TO_PORTAL_BY_MORE_GAMES_CONTEXT_MENU = "portal-more_games_context_menu";
+    static constexpr std::string_view TO_PORTAL_BY_MORE_GAMES_CONTEXT_MENU =
+        "portal-more_games_context_menu";
     static constexpr std::string_view TO_PORTAL_BY_LOGO = "portal-logo";
     static constexpr std::string_view TO_PORTAL_BY_COPYRIGHT = "portal-copyright";
     static constexpr std::string_view TO_PORTAL_BY_PAUSE = "portal-pause";

@@ -5,8 +5,9 @@ namespace portal_api {
 using namespace platform;
 
 ApiPhrasebook::ApiPhrasebook()
-    : Phrasebook{.table = PhraseTable({"portal_api/phrases.xml", GamePhraseNames::kGamePhrasesDocument}),
-                 .languages = {"ENG", "ESP", "UKR", "RUS"}} {}
+    : Phrasebook{
+          .table = PhraseTable({"portal_api/phrases.xml", GamePhraseNames::kGamePhrasesDocument}),
+          .languages = {"ENG", "ESP", "UKR", "RUS"}} {}
 
 TavrolinApiMultilanguageWord TavrolinApiLocalization::getWordById(std::string_view name) {
     TavrolinApiMultilanguageWord word{.id = std::string(name)};

@@ -14,7 +14,8 @@ struct ApiPhrasebook : platform::Phrasebook {
 };
 
 /// The API client's phrases and its current language. The engine and the game keep their own.
-class TavrolinApiLocalization : public platform::Localisation<ApiPhrasebook>, public GamePhraseNames {
+class TavrolinApiLocalization : public platform::Localisation<ApiPhrasebook>,
+                                public GamePhraseNames {
 public:
     static constexpr std::string_view PAUSE = "pause";
     static constexpr std::string_view CREDITS = "credits";

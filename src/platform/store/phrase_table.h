@@ -12,7 +12,8 @@ namespace platform {
 ///
 ///     <dictionary>
 ///       <languages><language id="ENG">English</language></languages>
-///       <texts><phrase id="1" name="hello"><translation id="ENG">Hello</translation></phrase></texts>
+///       <texts><phrase id="1" name="hello"><translation
+///       id="ENG">Hello</translation></phrase></texts>
 ///     </dictionary>
 ///
 /// Whatever is missing reads as the empty text; no language stands in for another. Blanks at the

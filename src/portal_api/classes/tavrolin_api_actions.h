@@ -7,8 +7,8 @@ namespace portal_api {
 /// The names of the actions. An action is a list of its name and its arguments, in the order in
 /// which `TavrolinApi` takes them.
 struct TavrolinApiActions {
-    // The start call: stage, site, partner, game, multilanguage, Play button, debug and options. The
-    // router appends the game information.
+    // The start call: stage, site, partner, game, multilanguage, Play button, debug and options.
+    // The router appends the game information.
     static constexpr std::string_view INI = "action_ini";
 
     // Queries, answered at once.
@@ -30,13 +30,15 @@ struct TavrolinApiActions {
     // Skin elements, answered at once with a clip or none.
     static constexpr std::string_view GET_PRINT_IMAGE_BUTTON = "action_get_print_image_button";
     static constexpr std::string_view GET_SAVE_IMAGE_BUTTON = "action_get_save_image_button";
-    static constexpr std::string_view GET_SEND_IMAGE_GALLERY_BUTTON = "action_get_send_image_gallery_button";
+    static constexpr std::string_view GET_SEND_IMAGE_GALLERY_BUTTON =
+        "action_get_send_image_gallery_button";
     static constexpr std::string_view GET_SEND_SET_BUTTON = "action_get_send_set_button";
     static constexpr std::string_view GET_FACEBOOK_LOGO = "action_get_facebook_logo";
     static constexpr std::string_view GET_TWITTER_LOGO = "action_get_twitter_logo";
     static constexpr std::string_view GET_APPLE_APP_STORE_LOGO = "action_get_apple_app_store";
     static constexpr std::string_view GET_ANDROID_APP_STORE_LOGO = "action_get_android_app_store";
-    static constexpr std::string_view GET_BLACKBERRY_APP_STORE_LOGO = "action_get_blackberry_app_store";
+    static constexpr std::string_view GET_BLACKBERRY_APP_STORE_LOGO =
+        "action_get_blackberry_app_store";
     static constexpr std::string_view GET_PORTAL_LOGO = "action_get_portal_logo";
     static constexpr std::string_view GET_PARTNER_LOGO = "action_get_partner_logo";
 
@@ -66,7 +68,8 @@ struct TavrolinApiActions {
     static constexpr std::string_view ASSOCIATE = "action_associate";
     static constexpr std::string_view UNLOCK_MEDAL = "action_unlock_medal";
     static constexpr std::string_view INI_TOP_PANEL = "action_ini_top_panel";
-    static constexpr std::string_view INI_EXTERNAL_DISPLAY_OBJECT = "action_ini_external_display_object";
+    static constexpr std::string_view INI_EXTERNAL_DISPLAY_OBJECT =
+        "action_ini_external_display_object";
 
     // The engine has no handler for these.
     static constexpr std::string_view PRELOADER = "action_preloader";

@@ -21,12 +21,14 @@ public:
 
     /// As on any dispatcher. A member function may take a `const TavrolinApiEvent&`.
     template <class Owner, class Handler>
-    static void addEventListener(std::string_view type, Owner* owner, Handler handler, int priority = 0) {
+    static void addEventListener(std::string_view type, Owner* owner, Handler handler,
+                                 int priority = 0) {
         dispatcher().addEventListener(type, owner, std::move(handler), priority);
     }
 
     template <class Handler>
-    static void removeEventListener(std::string_view type, const platform::Object* owner, Handler handler) {
+    static void removeEventListener(std::string_view type, const platform::Object* owner,
+                                    Handler handler) {
         dispatcher().removeEventListener(type, owner, handler);
     }
 };

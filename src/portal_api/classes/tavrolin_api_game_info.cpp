@@ -25,7 +25,9 @@ constexpr Field kVersion{"api_version"};
 constexpr Field kCapabilities{"capabilities"};
 constexpr Field kUrl{"url"};
 
-constexpr Field kFields[] = {kSiteName, kPartnerName, kGameName, kMultilanguage, kLanguages, kLanguage, kVersion, kCapabilities, kUrl};
+constexpr Field kFields[] = {kSiteName,      kPartnerName,  kGameName,
+                             kMultilanguage, kLanguages,    kLanguage,
+                             kVersion,       kCapabilities, kUrl};
 
 }  // namespace
 

@@ -16,7 +16,8 @@ public:
     /// Raised on the engine; its value is 1 on entering the modal state and 0 on leaving it.
     static constexpr std::string_view ENGINE_MODAL_FORM = "api_engine_modal";
     /// Heard on the engine; its value is a record with "name" and "url".
-    static constexpr std::string_view ENGINE_INI_EXTERNAL_DISPLAY_OBJECT = "api_external_display_object";
+    static constexpr std::string_view ENGINE_INI_EXTERNAL_DISPLAY_OBJECT =
+        "api_external_display_object";
     /// No event but an action, which asks for the flag of a game setting by its name.
     static constexpr std::string_view GET_GAME_INFO = "api_get_game_info";
 

@@ -18,7 +18,8 @@ public:
     static constexpr int kErrorBadArguments = 6;
     static constexpr int kErrorSaveFailed = 7;
 
-    explicit TavrolinApiMessage(std::string_view event, platform::Value value = nullptr, int errorId = kNoError);
+    explicit TavrolinApiMessage(std::string_view event, platform::Value value = nullptr,
+                                int errorId = kNoError);
 
     const std::string& event() const { return event_; }
     const platform::Value& value() const { return value_; }

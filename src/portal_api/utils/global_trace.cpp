@@ -20,7 +20,9 @@ constexpr char kFilterSeparator = '|';
 constexpr std::string_view kIndentUnit = "---";
 
 bool passes(std::string_view name, const Filter& filter) {
-    return std::ranges::any_of(filter, [&](const std::string& entry) { return entry == name || entry == GlobalTrace::TYPE_ALL; });
+    return std::ranges::any_of(filter, [&](const std::string& entry) {
+        return entry == name || entry == GlobalTrace::TYPE_ALL;
+    });
 }
 
 void overrideFilter(std::string_view parameter, Filter& filter) {
@@ -50,12 +52,18 @@ std::string dumpRecord(const Record& record, const std::string& indent) {
 std::string dump(const Value& value, std::string indent) {
     indent += kIndentUnit;
     switch (value.kind()) {
-        case Value::Kind::Absent: return "";
-        case Value::Kind::Flag: return "boolean:" + value.toText() + "\n";
-        case Value::Kind::Number: return "number:" + value.toText() + "\n";
-        case Value::Kind::Text: return "string:" + value.text() + "\n";
-        case Value::Kind::List: return dumpList(value.list(), indent);
-        default: return dumpRecord(value.record(), indent);
+        case Value::Kind::Absent:
+            return "";
+        case Value::Kind::Flag:
+            return "boolean:" + value.toText() + "\n";
+        case Value::Kind::Number:
+            return "number:" + value.toText() + "\n";
+        case Value::Kind::Text:
+            return "string:" + value.text() + "\n";
+        case Value::Kind::List:
+            return dumpList(value.list(), indent);
+        default:
+            return dumpRecord(value.record(), indent);
     }
 }
 
@@ -65,7 +73,8 @@ GlobalTrace::GlobalTrace(PageConsole& console) : console_(console) {
     ini();
 }
 
-void GlobalTrace::ini(const RuntimeStage* stage, std::optional<std::string_view> applicationName, std::string_view types, std::string_view classes) {
+void GlobalTrace::ini(const RuntimeStage* stage, std::optional<std::string_view> applicationName,
+                      std::string_view types, std::string_view classes) {
     hasStage_ = stage != nullptr;
     applicationName_ = applicationName.value_or("GlobalTrace");
     types_ = split(types, kFilterSeparator);
@@ -80,9 +89,11 @@ void GlobalTrace::iniFromLaunchVars() {
     }
 }
 
-void GlobalTrace::log(std::string_view type, std::string_view className, std::string_view message, const List& values) const {
+void GlobalTrace::log(std::string_view type, std::string_view className, std::string_view message,
+                      const List& values) const {
     if (passes(className, classes_) && passes(type, types_)) {
-        console_.log({fmt::format("[{}] {}:{} # {}\n", applicationName_, type, className, message), values});
+        console_.log(
+            {fmt::format("[{}] {}:{} # {}\n", applicationName_, type, className, message), values});
     }
 }
 

@@ -29,11 +29,14 @@ public:
     explicit GlobalTrace(PageConsole& console = platform::perRun<PageConsole>());
 
     /// A filter is a list of names joined by "|". With a stage, the launch parameters override it.
-    void ini(const platform::RuntimeStage* stage = nullptr, std::optional<std::string_view> applicationName = {}, std::string_view types = TYPE_ALL, std::string_view classes = CLASS_ALL);
+    void ini(const platform::RuntimeStage* stage = nullptr,
+             std::optional<std::string_view> applicationName = {},
+             std::string_view types = TYPE_ALL, std::string_view classes = CLASS_ALL);
     /// Takes the filters from "log_type" and "log_class", where they are present.
     void iniFromLaunchVars();
 
-    void log(std::string_view type, std::string_view className, std::string_view message = {}, const platform::List& values = {}) const;
+    void log(std::string_view type, std::string_view className, std::string_view message = {},
+             const platform::List& values = {}) const;
     /// Dumps the values to the program's own debug output, unfiltered.
     static void log_trace(const platform::List& values);
 

@@ -25,7 +25,8 @@ std::string take(std::string_view& rest, std::size_t length) {
 
 std::size_t schemeLength(std::string_view text) {
     const std::size_t letters = text.find_first_not_of(kSchemeLetters);
-    const bool found = letters >= 1 && letters <= kLongestScheme && text.substr(letters).starts_with(kSchemeEnd);
+    const bool found =
+        letters >= 1 && letters <= kLongestScheme && text.substr(letters).starts_with(kSchemeEnd);
     return found ? letters + kSchemeEnd.size() : 0;
 }
 
