@@ -11,6 +11,7 @@ find_package(PNG REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(Pixman REQUIRED IMPORTED_TARGET pixman-1)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SdlMixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 

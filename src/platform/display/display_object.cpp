@@ -137,10 +137,11 @@ void DisplayObject::renderContent(DrawList& list, const DrawState& state) const 
     if (!effects_) {
         effects_ = std::make_unique<EffectLayer>();
     }
-    const double density = rasterDensity(state.transform);
+    const double density = effects_->densityFor(state.transform);
     DrawList content;
     draw(content, {.transform = Matrix::scaling(density, density)});
-    drawTexture(list, state, effects_->render(std::move(content), density, filters, brightness));
+    drawTexture(list, snapped(state, density),
+                effects_->render(std::move(content), density, filters, brightness));
 }
 
 EventDispatcher* DisplayObject::bubbleTarget() const {

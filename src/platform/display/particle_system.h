@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <pugixml.hpp>
 
 #include "platform/display/display_object.h"
@@ -18,13 +20,52 @@ public:
     void start(double seconds);
     /// Ends the emission; the particles in the air live on.
     void stop();
-    int numParticles() const;
+    int numParticles() const { return static_cast<int>(particles_.size()); }
 
     void advanceTime(double seconds) override;
     Rect localBounds() const override { return {}; }
 
 protected:
     void draw(DrawList& list, const DrawState& state) const override;
+
+private:
+    /// A value from which each particle strays by up to `variance`, either way.
+    struct Spread {
+        double value = 0;
+        double variance = 0;
+
+        double pick() const;
+    };
+
+    struct Particle {
+        double age = 0;
+        double life = 0;
+        Point origin;
+        Point velocity;
+        double startSize = 0;
+        /// Radians a second.
+        double spin = 0;
+    };
+
+    void emit(double age);
+
+    Texture texture_;
+    int capacity_;
+    Spread life_;
+    Spread originX_;
+    Spread originY_;
+    Spread speed_;
+    Spread angle_;
+    Spread spin_;
+    Spread startSize_;
+    double endSize_;
+    Point gravity_;
+    Color startColor_;
+    Color endColor_;
+
+    std::vector<Particle> particles_;
+    double emissionLeft_ = 0;
+    double untilNext_ = 0;
 };
 
 }  // namespace platform

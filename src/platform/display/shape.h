@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/display/display_object.h"
+#include "platform/display/raster/pixel_grid.h"
 
 namespace platform {
 
@@ -33,6 +34,17 @@ public:
 
 protected:
     void draw(DrawList& list, const DrawState& state) const override;
+
+private:
+    /// A picture of the shape from which the stretches that are all alike have been left out.
+    struct Raster {
+        ShapeStyle style;
+        double density = 0;
+        std::shared_ptr<const Bitmap> bitmap;
+    };
+
+    mutable RasterDensity density_;
+    mutable Raster raster_;
 };
 
 }  // namespace platform

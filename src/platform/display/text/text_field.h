@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/display/display_object.h"
-#include "platform/display/text/text_format.h"
+#include "platform/display/text/text_block.h"
 
 namespace platform {
 
@@ -35,8 +35,19 @@ public:
 protected:
     void draw(DrawList& list, const DrawState& state) const override;
 
+    /// What is to be shown, and how.
+    virtual TextRequest request() const;
+    /// The text as it is set now.
+    const TextBlock& block() const;
+    /// Where the block lies in the field's own space.
+    virtual Rect textArea() const;
+
 private:
     std::string text_;
+    Rect box_;
+    std::optional<Align> fixedSide_;
+    mutable TextRequest blockRequest_;
+    mutable std::unique_ptr<TextBlock> block_;
 };
 
 }  // namespace platform
