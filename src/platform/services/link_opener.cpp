@@ -1,0 +1,33 @@
+#include "platform/services/link_opener.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/net/address.h"
+#include "platform/services/services.h"
+
+namespace platform {
+namespace {
+
+/// The query may hold a login session, and control characters could forge further lines.
+std::string fitForReport(std::string_view address) {
+    std::string shown(address.substr(0, address.find_first_of("?#")));
+    std::ranges::replace_if(
+        shown, [](unsigned char character) { return std::iscntrl(character) != 0; }, ' ');
+    return shown;
+}
+
+}  // namespace
+
+void openLink(std::string_view address, std::string_view window) {
+    auto* opener = service<LinkOpener>();
+    if (opener && parseAddress(address)) {
+        opener->open(address, window);
+    } else {
+        report("link not opened (offline, or not a web address): " + fitForReport(address));
+    }
+}
+
+}  // namespace platform
