@@ -1,0 +1,54 @@
+#include "app/application.h"
+
+#include "platform/core/random.h"
+#include "platform/core/scheduler.h"
+#include "platform/display/runtime_stage.h"
+#include "platform/host/wall_clock.h"
+#include "platform/store/files.h"
+#include "platform/store/store.h"
+
+using namespace platform;
+
+namespace app {
+namespace {
+
+void describeDevice(const Options& options) {
+    Device& described = device();
+    described.platform = options.platform;
+    described.language = options.language.value_or(described.language);
+    described.url = options.url.value_or(described.url);
+    described.launchParameters = options.launchParameters;
+    if (options.screen) {
+        described.screenWidth = options.screen->width;
+        described.screenHeight = options.screen->height;
+    }
+}
+
+/// Makes known what the frameworks create by name, and so cannot link against.
+void fillRegistries() {}
+
+void createEntryObject(const Options& /*options*/) {
+    runtimeStage().add<Sprite>();
+}
+
+}  // namespace
+
+Application::Application(Options options) : options_(std::move(options)) {
+    describeDevice(options_);
+    settings() = options_.settings;
+    folders().data = options_.dataDir;
+    folders().overlay = options_.overlay;
+    chance() = Random(options_.seed);
+    scheduler().setEpochMs(options_.epochMs.value_or(wallClockMs()));
+    fillRegistries();
+}
+
+Application::~Application() {
+    flushStores();
+}
+
+void Application::start() {
+    createEntryObject(options_);
+}
+
+}  // namespace app
