@@ -41,13 +41,13 @@ public:
     /// The shadow of texts that lie on pictures.
     static constexpr platform::Filter f_shadow{.distance = 0, .blur = 10, .strength = 1};
 
-    /// Works out the version and the addresses below. An address has no host while the game is
-    /// offline, and requesting it then fails.
+    /// Works out the version.
     static void ini();
-    /// The development switch, read by `ini`: the debug hosts take the place of the portal's.
+    /// The development switch, to be set before `ini`: the debug hosts take the place of the portal's.
     static void set_local_debug(bool on);
 
     static const std::string& version();
+    /// This and the addresses below have no host while the game is offline; a request then fails.
     static const std::string& xml_domain();
     static std::string xml_skins_url();
     static std::string xml_sites_url();

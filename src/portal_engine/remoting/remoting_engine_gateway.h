@@ -37,6 +37,8 @@ protected:
         platform::List sent;
         /// The values that the signature covers, before the method's signing text.
         platform::List covered;
+        /// The method whose signing text is used, when it is another.
+        std::optional<std::string_view> signedAs;
     };
 
     void send(std::string_view service, Call call);

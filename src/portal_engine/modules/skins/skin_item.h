@@ -10,9 +10,14 @@
 
 namespace portal_engine {
 
+struct SkinItemEvent {
+    /// Raised once for each item, some frames after its construction. The value is its skin name.
+    static constexpr std::string_view COMPLETE = "skin_item_complete";
+};
+
 /// One chosen skin: it makes the elements of a look by class name and holds the look's parameters.
 /// The elements come with the program; the skin file's address is only recorded.
-class SkinItem final : public platform::EventDispatcher {
+class SkinItem final : public platform::Object {
 public:
     /// What the skin list says about an item.
     struct Description {
@@ -27,10 +32,10 @@ public:
         bool hasLook = true;
     };
 
-    /// Raised once, some frames after construction.
-    static constexpr std::string_view COMPLETE = "skin_item_complete";
-
     explicit SkinItem(Description description);
+
+    /// Where every item raises `SkinItemEvent::COMPLETE`.
+    static platform::EventDispatcher& events();
 
     /// A new element; null when the look has no clip or button of that class.
     std::shared_ptr<platform::MovieClip> getElementByClassName(std::string_view className) const;

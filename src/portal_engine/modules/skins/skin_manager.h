@@ -47,7 +47,7 @@ private:
     void takeIn(const std::optional<platform::Xml>& downloaded);
     void startServing();
     void serveQueue();
-    void onItemComplete();
+    void onItemComplete(const platform::Event& event);
 
     platform::Xml skins_;
     bool serving_ = false;

@@ -28,7 +28,8 @@ protected:
     void copyEntries(const platform::Value& source, std::initializer_list<std::string_view> keys);
 
 private:
-    std::optional<platform::Record> structure_ = platform::Record();
+    platform::Record entries_;
+    bool hasData_ = true;
 };
 
 }  // namespace portal_engine

@@ -130,7 +130,8 @@ public:
     bool invoke(std::string_view operation, const platform::List& arguments) override;
 
 private:
-    void getShared(std::string_view method, std::string_view replyName, const Value& id);
+    /// The request for something that the portal holds under an identifier.
+    static Call lookUp(std::string_view method, std::string_view replyName, const Value& id);
 };
 
 }  // namespace portal_engine

@@ -1,0 +1,21 @@
+#include "platform/services/share_client.h"
+
+#include "platform/net/address.h"
+#include "platform/services/link_opener.h"
+#include "platform/store/settings.h"
+#include "platform/core/strings.h"
+
+namespace platform {
+
+void WebShareClient::share(std::string_view address, std::string_view service,
+                           const Record& options) {
+    std::string page = settings().share_url;
+    page += contains(page, "?") ? "&" : "?";
+    page += "service=" + percentEncode(service) + "&url=" + percentEncode(address);
+    for (const auto& [name, value] : options) {
+        page += "&" + percentEncode(name) + "=" + percentEncode(value.toText());
+    }
+    openLink(page);
+}
+
+}  // namespace platform

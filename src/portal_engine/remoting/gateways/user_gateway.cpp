@@ -1,0 +1,60 @@
+#include "portal_engine/remoting/gateways/user_gateway.h"
+
+#include "platform/codec/json.h"
+#include "portal_engine/engine_global.h"
+
+namespace portal_engine {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::string_view kService = "App_Models_Amf_User";
+
+}  // namespace
+
+void UserGateway::getUserProfileBySession() {
+    send(kService, {.method = "getUserProfileBySession",
+                    .replyName = RemotingUserEvent::GET_USER_PROFILE_BY_SESSION,
+                    .sent = {site(), session(), gameInfo()},
+                    .covered = {site(), session()}});
+}
+
+void UserGateway::getUserProfileByLogin(const Value& fields) {
+    send(kService, {.method = "getUserProfileByLogin",
+                    .replyName = RemotingUserEvent::GET_USER_PROFILE_BY_LOGIN,
+                    .sent = {site(), gameInfo(), toJson(fields)},
+                    .covered = {site(), fields[NICKNAME], fields["password"]}});
+}
+
+void UserGateway::getUserProfileByHash() {
+    send(kService, {.method = "getUserProfileByHash",
+                    .replyName = RemotingUserEvent::GET_USER_PROFILE_BY_HASH,
+                    .sent = {site(), EngineGlobal::hash(), gameInfo()},
+                    .covered = {site(), EngineGlobal::hash()}});
+}
+
+void UserGateway::userLogout() {
+    // The one call that sends the session after the game's information.
+    send(kService, {.method = "userLogout",
+                    .replyName = RemotingUserEvent::USER_LOGOUT,
+                    .sent = {site(), gameInfo(), session()},
+                    .covered = {site(), session()}});
+}
+
+bool UserGateway::invoke(std::string_view operation, const List& arguments) {
+    if (operation == "getUserProfileBySession") {
+        getUserProfileBySession();
+    } else if (operation == "getUserProfileByLogin") {
+        getUserProfileByLogin(argument(arguments, 0));
+    } else if (operation == "getUserProfileByHash") {
+        getUserProfileByHash();
+    } else if (operation == "userLogout") {
+        userLogout();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace portal_engine

@@ -1,0 +1,101 @@
+#include "portal_engine/remoting/remoting_engine_gateway.h"
+
+#include "platform/codec/digest.h"
+#include "platform/codec/json.h"
+#include "platform/core/log.h"
+#include "platform/net/address.h"
+#include "platform/store/settings.h"
+#include "portal_api/classes/tavrolin_api_game_info.h"
+#include "portal_engine/engine_global.h"
+
+namespace portal_engine {
+
+using namespace platform;
+
+namespace {
+
+bool isPortalAddress(std::string_view text) {
+    const auto address = parseAddress(text);
+    const auto usual = parseAddress(EngineGlobal::gateway_url());
+    return address && (isTrustedHost(address->host) || (usual && usual->host == address->host));
+}
+
+/// Whoever makes a link to the game chooses its launch parameters, and the gateway gets to see
+/// passwords and sessions.
+std::string chooseAddress() {
+    const Value& wanted = EngineGlobal::launch_vars()["gateway"];
+    if (isPortalAddress(wanted.text())) {
+        return wanted.text();
+    }
+    if (!wanted.isNone()) {
+        debugLog("the launch parameter \"gateway\" names no trusted host and is ignored");
+    }
+    return EngineGlobal::gateway_url();
+}
+
+std::string signature(std::string_view method, const List& covered) {
+    std::string text;
+    for (const Value& value : covered) {
+        text += value.toText();
+    }
+    return md5HexOfText(text + settings().signingText(method));
+}
+
+}  // namespace
+
+RemotingEngineGateway::RemotingEngineGateway(const std::optional<std::string>& address)
+    : connection_(std::make_shared<RemotingConnection>(address ? *address : chooseAddress())) {
+    connection_->addEventListener(RemotingConnection::STATUS, this,
+                                  &RemotingEngineGateway::errorFunc);
+}
+
+void RemotingEngineGateway::clearEvents() {
+    connection_->dispose();
+}
+
+void RemotingEngineGateway::dispose() {
+    clearEvents();
+    EventDispatcher::dispose();
+}
+
+void RemotingEngineGateway::send(std::string_view service, Call call) {
+    for (Value& value : call.sent) {
+        if (value.isAbsent()) {
+            value = nullptr;
+        }
+    }
+    call.sent.emplace_back(signature(call.signedAs.value_or(call.method), call.covered));
+
+    const std::string_view name = call.replyName;
+    Responder responder{
+        .result = {this, [this, name](const Value& reply) { onResult(name, reply); }},
+        .fault = {this, [this, name](const Value& /*details*/) { onFault(name); }}};
+    connection_->call(std::string(service) + "." + std::string(call.method), std::move(responder),
+                      std::move(call.sent));
+}
+
+Value RemotingEngineGateway::site() {
+    return EngineGlobal::site_name();
+}
+
+Value RemotingEngineGateway::session() {
+    return EngineGlobal::session_id();
+}
+
+Value RemotingEngineGateway::gameInfo() {
+    return toJson(EngineGlobal::game_info().object());
+}
+
+void RemotingEngineGateway::onResult(std::string_view replyName, const Value& reply) {
+    dispatchEvent(RemotingEngineEvent(replyName, reply));
+}
+
+void RemotingEngineGateway::onFault(std::string_view replyName) {
+    dispatchEvent(RemotingEngineEvent(ERROR, replyName));
+}
+
+void RemotingEngineGateway::errorFunc(const Event& status) {
+    dispatchEvent(RemotingEngineEvent(ERROR, status.value()));
+}
+
+}  // namespace portal_engine
