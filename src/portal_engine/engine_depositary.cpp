@@ -1,6 +1,7 @@
 #include "portal_engine/engine_depositary.h"
 
 #include <algorithm>
+
 #include "platform/core/strings.h"
 #include "platform/store/disk.h"
 #include "platform/store/files.h"

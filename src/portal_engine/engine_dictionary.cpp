@@ -1,6 +1,7 @@
 #include "portal_engine/engine_dictionary.h"
 
 #include <algorithm>
+
 #include "platform/core/run.h"
 #include "platform/core/strings.h"
 #include "platform/store/phrase_table.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+
 #include "platform/codec/cipher.h"
 #include "platform/codec/digest.h"
 #include "platform/codec/packed_object.h"

@@ -43,7 +43,8 @@ public:
 
     /// Works out the version.
     static void ini();
-    /// The development switch, to be set before `ini`: the debug hosts take the place of the portal's.
+    /// The development switch, to be set before `ini`: the debug hosts take the place of the
+    /// portal's.
     static void set_local_debug(bool on);
 
     static const std::string& version();

@@ -1,9 +1,8 @@
-#include "portal_engine/engine_global.h"
-
 #include "platform/store/key_store.h"
 #include "platform/store/store.h"
 #include "portal_api/classes/tavrolin_api_game_info.h"
 #include "portal_engine/engine_dictionary.h"
+#include "portal_engine/engine_global.h"
 #include "portal_engine/engine_music.h"
 #include "portal_engine/engine_sound.h"
 

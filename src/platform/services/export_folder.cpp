@@ -1,7 +1,9 @@
 #include "platform/services/export_folder.h"
 
 #include <numbers>
+
 #include <cairo-pdf.h>
+
 #include "platform/codec/picture.h"
 #include "platform/core/log.h"
 #include "platform/store/disk.h"
@@ -45,8 +47,9 @@ void drawCentred(cairo_t* context, const PrintedPage& page) {
 
 Bytes toPdf(const PrintedPage& page) {
     Bytes file;
-    const Surface paper(cairo_pdf_surface_create_for_stream(appendTo, &file, kPaperWidth, kPaperHeight),
-                        cairo_surface_destroy);
+    const Surface paper(
+        cairo_pdf_surface_create_for_stream(appendTo, &file, kPaperWidth, kPaperHeight),
+        cairo_surface_destroy);
     drawCentred(Context(cairo_create(paper.get()), cairo_destroy).get(), page);
     cairo_surface_finish(paper.get());
     return file;

@@ -1,6 +1,7 @@
 #include "portal_engine/utils/email_address.h"
 
 #include <algorithm>
+
 #include "platform/core/strings.h"
 
 namespace portal_engine {

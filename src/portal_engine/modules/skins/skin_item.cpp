@@ -1,6 +1,7 @@
 #include "portal_engine/modules/skins/skin_item.h"
 
 #include <cmath>
+
 #include "platform/core/numbers.h"
 #include "platform/core/strings.h"
 #include "platform/display/symbols/symbol_library.h"

@@ -1,6 +1,5 @@
 #include "portal_engine/modules/structure/prototype_structure.h"
 
-
 namespace portal_engine {
 
 using namespace platform;

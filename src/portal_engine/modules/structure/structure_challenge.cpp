@@ -16,7 +16,8 @@ List readPlayers(const Value& players) {
         if (!player.isRecord()) {
             return {};
         }
-        profiles.emplace_back(std::make_shared<StructureProfile>(player[UserGateway::USER_PROFILE]));
+        profiles.emplace_back(
+            std::make_shared<StructureProfile>(player[UserGateway::USER_PROFILE]));
     }
     return profiles;
 }

@@ -56,10 +56,10 @@ void StructureProfile::ini(const platform::Value& source) {
     if (source == "") {
         return;
     }
-    copyEntries(source, {UserGateway::NAME, UserGateway::SURNAME, UserGateway::NICKNAME,
-                         UserGateway::EMAIL, UserGateway::AVATAR, UserGateway::FRIENDS,
-                         UserGateway::ACHIVMENTS, UserGateway::FAVORITES, UserGateway::LEVEL,
-                         UserGateway::EXPERIENCE});
+    copyEntries(source,
+                {UserGateway::NAME, UserGateway::SURNAME, UserGateway::NICKNAME, UserGateway::EMAIL,
+                 UserGateway::AVATAR, UserGateway::FRIENDS, UserGateway::ACHIVMENTS,
+                 UserGateway::FAVORITES, UserGateway::LEVEL, UserGateway::EXPERIENCE});
 }
 
 }  // namespace portal_engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+
 #include "platform/codec/json.h"
 #include "portal_api/classes/tavrolin_api_game_info.h"
 #include "portal_engine/engine_global.h"
