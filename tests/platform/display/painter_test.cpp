@@ -42,7 +42,8 @@ TEST(Painter, TintsFadesAndBlends) {
     };
     for (const auto& test : kCases) {
         DrawList list;
-        drawTexture(list, {.alpha = test.alpha, .blend = test.blend}, plain(1, 0xFF80FF00), test.tint);
+        drawTexture(list, {.alpha = test.alpha, .blend = test.blend}, plain(1, 0xFF80FF00),
+                    test.tint);
         Bitmap target(1, 1, 0xFF404040);
         paint(list, target);
         EXPECT_EQ(target.pixel(0, 0), test.expected) << test.name;
@@ -86,12 +87,14 @@ TEST(Painter, AbuttingItemsNeitherGapNorOverlap) {
 }
 
 TEST(Painter, SurvivesNumbersOutOfAllRange) {
-    for (const double wild : {kNotANumber, std::numeric_limits<double>::infinity(), 1e300, 1e-300, 0.0}) {
+    for (const double wild :
+         {kNotANumber, std::numeric_limits<double>::infinity(), 1e300, 1e-300, 0.0}) {
         DrawList list;
         for (const Matrix& map : {Matrix::scaling(wild, wild), Matrix::translation(wild, -wild),
                                   Matrix{1, wild, 1, 1, 0, 0}}) {
             const Texture texture = plain(4, kRed);
-            list.push_back({texture.bitmap, 0, texture.region, kWhite, {.transform = map, .alpha = wild}});
+            list.push_back(
+                {texture.bitmap, 0, texture.region, kWhite, {.transform = map, .alpha = wild}});
             list.push_back({texture.bitmap, 0, {wild, 0, 400, 400}, kWhite, {.transform = map}});
         }
         EXPECT_THAT(pixelsOf(*pictureOf(list, 8, 8)), Each(AnyOf(0, kRed)));
@@ -106,9 +109,11 @@ TEST(Painter, RepaintingTheDamageGivesTheWholeNewPicture) {
     Random random(7);
     const auto anyItem = [&] {
         DrawList one;
-        const Matrix place = Matrix::rotation(random.below(2) * random.next())
-                                 .then(Matrix::translation(random.next() * kSide, random.next() * kSide));
-        drawTexture(one, {.transform = place, .alpha = 0.7}, plain(14, 0xFFFFFFFF), random.below(kWhite));
+        const Matrix place =
+            Matrix::rotation(random.below(2) * random.next())
+                .then(Matrix::translation(random.next() * kSide, random.next() * kSide));
+        drawTexture(one, {.transform = place, .alpha = 0.7}, plain(14, 0xFFFFFFFF),
+                    random.below(kWhite));
         return one.front();
     };
     const auto repaint = [](const DrawList& list, Bitmap& screen, const std::vector<Rect>& areas) {

@@ -10,8 +10,13 @@ namespace platform {
 namespace {
 
 TEST(Shape, HasRoundCornersAGradientAndAStrokeInside) {
-    const Shape shape({.width = 100, .height = 60, .radius = 12, .fill = {0xFF0000},
-                       .fillBottom = Color{0x0000FF}, .stroke = {0x00FF00}, .strokeWidth = 2});
+    const Shape shape({.width = 100,
+                       .height = 60,
+                       .radius = 12,
+                       .fill = {0xFF0000},
+                       .fillBottom = Color{0x0000FF},
+                       .stroke = {0x00FF00},
+                       .strokeWidth = 2});
     const auto picture = pictureOf(listOf(shape), 120, 80);
     EXPECT_EQ(inkOf(*picture), shape.localBounds());
     EXPECT_EQ(picture->pixel(99, 59), 0U);

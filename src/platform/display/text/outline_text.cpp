@@ -22,6 +22,9 @@ constexpr double kMaxRasterSide = 4096;
 /// Pixels around the ink, for hinting and for the baseline's move to a whole pixel.
 constexpr double kInkMargin = 2;
 constexpr double kMaxPangoLength = 1 << 30;
+/// Pango's time for breaking a word grows with the square of its length, so the words of a text
+/// with more characters than this stay whole.
+constexpr int kMaxBrokenLength = 2048;
 
 std::string wellFormed(std::string_view text) {
     std::u32string characters = decodeUtf8(text);
@@ -37,7 +40,9 @@ OutlineText::OutlineText(const TextRequest& request)
       align_(request.format.align) {
     pango_layout_set_text(layout_.get(), wellFormed(request.text).c_str(), -1);
     // A word that is too long must stick out for the text to be shrunk.
-    pango_layout_set_wrap(layout_.get(), request.shrink ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
+    const bool breaksWords =
+        !request.shrink && pango_layout_get_character_count(layout_.get()) <= kMaxBrokenLength;
+    pango_layout_set_wrap(layout_.get(), breaksWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     if (request.wrap) {
         wrapWidth_ = request.width;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/strings.h"
 #include "platform/display/raster/pixel_grid.h"
 #include "platform/display/text/bitmap_text.h"
 #include "platform/display/text/outline_text.h"
@@ -14,6 +15,8 @@ constexpr double kMaxSize = 1000;
 /// Smaller letters could not be read, so a text that needs them is cut instead.
 constexpr double kMinShrunkSize = 5;
 constexpr double kSizePrecision = 0.2;
+/// A label in a box of one line shrinks to this share of its size before it takes a second line.
+constexpr double kWrapBelow = 0.7;
 
 }  // namespace
 
@@ -33,8 +36,13 @@ std::unique_ptr<TextBlock> TextBlock::make(const TextRequest& request) {
 }
 
 void TextBlock::shrinkToFit(const TextRequest& request, double size) {
-    const auto fits = [&] { return width() <= request.width && height() <= request.height; };
-    if (fits()) {
+    const bool meantForOneLine =
+        request.height < 2 * height() / lineCount() && !contains(request.text, "\n");
+    const auto fitsAt = [&](double tried) {
+        const bool wrapsTooSoon = meantForOneLine && lineCount() > 1 && tried > size * kWrapBelow;
+        return width() <= request.width && height() <= request.height && !wrapsTooSoon;
+    };
+    if (fitsAt(size)) {
         return;
     }
     double fitting = std::min(size, kMinShrunkSize);
@@ -42,7 +50,7 @@ void TextBlock::shrinkToFit(const TextRequest& request, double size) {
     while (tooLarge - fitting > kSizePrecision) {
         const double middle = (fitting + tooLarge) / 2;
         setAt(middle);
-        (fits() ? fitting : tooLarge) = middle;
+        (fitsAt(middle) ? fitting : tooLarge) = middle;
     }
     setAt(fitting);
 }

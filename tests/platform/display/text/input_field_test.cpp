@@ -34,7 +34,8 @@ protected:
 
     platform::Run run;
     std::shared_ptr<FakeClipboard> clipboard = std::make_shared<FakeClipboard>();
-    std::shared_ptr<InputField> field = runtimeStage().add<InputField>(200, 60, "", TextFormat{.size = 20});
+    std::shared_ptr<InputField> field =
+        runtimeStage().add<InputField>(200, 60, "", TextFormat{.size = 20});
 };
 
 TEST_F(Editing, KeysWorkOnWholeCharacters) {

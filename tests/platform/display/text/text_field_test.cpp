@@ -17,14 +17,16 @@ protected:
     /// In the field's own space.
     static Rect inkIn(TextField& field) {
         field.setPosition({kMargin, kMargin});
-        return Matrix::translation(-kMargin, -kMargin).apply(inkOf(*pictureOf(listOf(field), 260, 120)));
+        return Matrix::translation(-kMargin, -kMargin)
+            .apply(inkOf(*pictureOf(listOf(field), 260, 120)));
     }
 
     platform::Run run;
 };
 
 TEST_F(Text, IsAlignedInItsBox) {
-    TextField field(200, 60, "HIH", {.size = 30, .align = Align::Center, .verticalAlign = VerticalAlign::Center});
+    TextField field(200, 60, "HIH",
+                    {.size = 30, .align = Align::Center, .verticalAlign = VerticalAlign::Center});
     EXPECT_NEAR(inkIn(field).center().x, 100, 1);
     EXPECT_NEAR(inkIn(field).center().y, 30, 1);
     field.format.align = Align::Right;
@@ -52,6 +54,14 @@ TEST_F(Text, ShrinksRatherThanBreakAWord) {
     field.autoScale = true;
     EXPECT_LT(field.textHeight(), 24);
     EXPECT_NEAR(field.textWidth(), 98, 2);
+}
+
+TEST_F(Text, AButtonsLabelShrinksALittleRatherThanWrap) {
+    TextField field(144, 44, "Continue game", {.size = 20});
+    field.autoScale = true;
+    EXPECT_LT(field.textHeight(), 23);
+    field.setText("Continue the game that was saved");
+    EXPECT_GT(field.textHeight(), 23);
 }
 
 TEST_F(Text, OverflowIsCutButAnOverhangIsNot) {
@@ -86,7 +96,8 @@ TEST_F(Text, MalformedAndHugeTextsStayInTheBox) {
 }
 
 TEST_F(Text, UsesARegisteredBitmapFont) {
-    const auto description = parseXml(R"(<font><info face="Blocks" size="10"/><common lineHeight="12"/>
+    const auto description =
+        parseXml(R"(<font><info face="Blocks" size="10"/><common lineHeight="12"/>
         <chars><char id="65" width="6" height="8" xoffset="1" yoffset="2" xadvance="8"/>
                <char id="32" xadvance="4"/></chars>
         <kernings><kerning first="65" second="65" amount="-1"/></kernings></font>)");
