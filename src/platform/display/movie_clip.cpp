@@ -65,6 +65,10 @@ void MovieClip::animate(DisplayObject& child, double DisplayObject::*property,
     }
 }
 
+Rect MovieClip::localBounds() const {
+    return fixedBounds ? *fixedBounds : Sprite::localBounds();
+}
+
 void MovieClip::showFrame(int frame) {
     currentFrame_ = std::clamp(frame, 1, totalFrames_);
     for (const auto& [child, frames] : presences_) {

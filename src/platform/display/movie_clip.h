@@ -25,6 +25,8 @@ public:
 
     /// Made from a `<button>` symbol: frame 1 is the up state, frame 2 the down state.
     bool isButton = false;
+    /// The area that the clip reports in place of its children's, which may then reach beyond it.
+    std::optional<Rect> fixedBounds;
 
     int totalFrames() const { return totalFrames_; }
     int currentFrame() const { return currentFrame_; }
@@ -42,6 +44,8 @@ public:
     void setFramesOf(DisplayObject& child, std::vector<int> frames);
     /// Moves a property of the child along keys in frame order.
     void animate(DisplayObject& child, double DisplayObject::*property, std::vector<Key> keys);
+
+    Rect localBounds() const override;
 
 private:
     struct Presence {

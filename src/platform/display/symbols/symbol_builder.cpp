@@ -67,6 +67,7 @@ std::shared_ptr<Image> makePicture(const Attributes& picture) {
     auto image = std::make_shared<Image>(builtInPicture(picture.text("src")));
     image->setWidth(picture.number("width", image->width()));
     image->setHeight(picture.number("height", image->height()));
+    image->tint = picture.color("tint").value_or(Color{kWhite}).rgb;
     return image;
 }
 
@@ -167,13 +168,15 @@ void addLabels(MovieClip& clip, std::string_view labels) {
     }
 }
 
-Rect clipRectOf(const Attributes& group) {
-    const auto parts = split(group.text("clip"), ' ');
-    if (parts.size() != 4) {
-        group.fail("clip takes four numbers");
+std::optional<Rect> rectOf(const Attributes& group, const char* name) {
+    if (!group.has(name)) {
+        return std::nullopt;
     }
-    return {parseNumber(parts[0]), parseNumber(parts[1]), parseNumber(parts[2]),
-            parseNumber(parts[3])};
+    const auto parts = split(group.text(name), ' ');
+    if (parts.size() != 4) {
+        group.fail(std::string(name) + " takes four numbers");
+    }
+    return Rect{parseNumber(parts[0]), parseNumber(parts[1]), parseNumber(parts[2]), parseNumber(parts[3])};
 }
 
 /// The elements that say something about their parent instead of adding a child to it.
@@ -203,9 +206,8 @@ std::shared_ptr<MovieClip> SymbolBuilder::makeClip(const Attributes& clip) {
     auto made = std::make_shared<MovieClip>(toInt32(clip.number("length", isButton ? 2 : 1)));
     made->isButton = isButton;
     addLabels(*made, clip.text("labels"));
-    if (clip.has("clip")) {
-        made->clipRect = clipRectOf(clip);
-    }
+    made->clipRect = rectOf(clip, "clip");
+    made->fixedBounds = rectOf(clip, "bounds");
     addChildren(*made, clip);
     if (clip.text("play") == "loop") {
         made->play();
