@@ -194,7 +194,7 @@ std::shared_ptr<MovieClip> SymbolBuilder::build(pugi::xml_node symbol, SymbolPar
     if (++depth_ > kMaxDepth) {
         attributes.fail("uses itself");
     }
-    auto clip = makeClip(attributes);
+    auto clip = attributes.has("like") ? makeVariant(attributes, arguments) : makeClip(attributes);
     clip->setClassName(symbol.attribute("class").value());
     addFilters(*clip, attributes);
     --depth_;
@@ -216,17 +216,27 @@ std::shared_ptr<MovieClip> SymbolBuilder::makeClip(const Attributes& clip) {
 }
 
 std::shared_ptr<MovieClip> SymbolBuilder::makeInstance(const Attributes& use) {
-    const pugi::xml_node symbol = library_.description(use.text("class"));
-    if (!symbol) {
-        use.fail("no symbol " + use.text("class"));
-    }
     SymbolParameters arguments;
     for (const pugi::xml_attribute argument : use.element().attributes()) {
         arguments[argument.name()] = use.text(argument.name());
     }
-    auto instance = build(symbol, std::move(arguments));
+    auto instance = build(symbolNamedBy(use, "class"), std::move(arguments));
     addChildren(*instance, use);
     return instance;
+}
+
+std::shared_ptr<MovieClip> SymbolBuilder::makeVariant(const Attributes& variant, const SymbolParameters& arguments) {
+    auto clip = build(symbolNamedBy(variant, "like"), arguments);
+    addChildren(*clip, variant);
+    return clip;
+}
+
+pugi::xml_node SymbolBuilder::symbolNamedBy(const Attributes& element, const char* name) const {
+    const pugi::xml_node symbol = library_.description(element.text(name));
+    if (!symbol) {
+        element.fail("no symbol " + element.text(name));
+    }
+    return symbol;
 }
 
 std::shared_ptr<DisplayObject> SymbolBuilder::makeChild(const Attributes& child) {
