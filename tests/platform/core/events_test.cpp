@@ -17,7 +17,8 @@ TEST(EventDispatcher, CallsListenersInOrderAndEachOnce) {
     bus.addEventListener("ping", &ear, &Ear::first);
     bus.addEventListener("ping", &ear, &Ear::second);
     bus.addEventListener("ping", &ear, &Ear::first);
-    bus.addEventListener("ping", &ear, [&] { ear.heard += "!"; }, 1);
+    bus.addEventListener(
+        "ping", &ear, [&] { ear.heard += "!"; }, 1);
 
     bus.dispatchEvent("ping", "b");
     bus.removeEventListener("ping", &ear, &Ear::first);

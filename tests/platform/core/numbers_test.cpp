@@ -9,9 +9,17 @@ namespace {
 
 TEST(Numbers, AreWrittenInTheirShortestForm) {
     const std::pair<double, const char*> kCases[] = {
-        {0, "0"},         {-0.0, "0"},        {502, "502"},       {-1.5, "-1.5"},
-        {0.1, "0.1"},     {1e-6, "0.000001"}, {1.5e-7, "1.5e-7"}, {1e20, "100000000000000000000"},
-        {1e21, "1e+21"},  {kNotANumber, "NaN"}, {0.1 + 0.2, "0.30000000000000004"},
+        {0, "0"},
+        {-0.0, "0"},
+        {502, "502"},
+        {-1.5, "-1.5"},
+        {0.1, "0.1"},
+        {1e-6, "0.000001"},
+        {1.5e-7, "1.5e-7"},
+        {1e20, "100000000000000000000"},
+        {1e21, "1e+21"},
+        {kNotANumber, "NaN"},
+        {0.1 + 0.2, "0.30000000000000004"},
     };
     for (const auto& [number, text] : kCases) {
         EXPECT_EQ(numberToText(number), text);
@@ -26,10 +34,14 @@ TEST(Numbers, AreReadWholeOrFromTheFront) {
         const char* integer;
     };
     const Case kCases[] = {
-        {"", "0", "NaN", "NaN"},          {" 12 ", "12", "12", "12"},
-        {"-3.9e1", "-39", "-39", "-3"},   {"3.5abc", "NaN", "3.5", "3"},
-        {"0x1A", "26", "0", "26"},        {".5", "0.5", "0.5", "NaN"},
-        {"--1", "NaN", "NaN", "NaN"},     {"nan", "NaN", "NaN", "NaN"},
+        {"", "0", "NaN", "NaN"},
+        {" 12 ", "12", "12", "12"},
+        {"-3.9e1", "-39", "-39", "-3"},
+        {"3.5abc", "NaN", "3.5", "3"},
+        {"0x1A", "26", "0", "26"},
+        {".5", "0.5", "0.5", "NaN"},
+        {"--1", "NaN", "NaN", "NaN"},
+        {"nan", "NaN", "NaN", "NaN"},
         {"1e999", "Infinity", "Infinity", "1"},
     };
     for (const Case& row : kCases) {

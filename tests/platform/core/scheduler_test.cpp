@@ -27,7 +27,9 @@ TEST(Scheduler, RunsEachTaskAtItsOwnMomentUnlessItsOwnerIsGone) {
 TEST(Scheduler, CountsFramesFromTheNextOne) {
     platform::Run run;
     int calls = 0;
-    scheduler().afterFrames(0, {&run, [&] { scheduler().afterFrames(2, {&run, [&] { ++calls; }}); }});
+    scheduler().afterFrames(0, {&run, [&] {
+                                    scheduler().afterFrames(2, {&run, [&] { ++calls; }});
+                                }});
 
     scheduler().countFrame();
     scheduler().countFrame();
@@ -42,10 +44,10 @@ TEST(Timer, RepeatsUntilItsOwnCallbackDestroysIt) {
     int ticks = 0;
     timer->startOnce(1, {&run, [] { FAIL(); }});
     timer->startRepeating(50, {&run, [&] {
-        if (++ticks == 3) {
-            timer.reset();
-        }
-    }});
+                                   if (++ticks == 3) {
+                                       timer.reset();
+                                   }
+                               }});
 
     scheduler().advanceTo(1000);
 

@@ -22,7 +22,8 @@ protected:
         renderer->viewport = {0, 100, 384, 512};
         renderer->start();
         runFrame(frameIntervalMs());
-        renderer->stage().addEventListener(Button::TRIGGERED, &run, [this] { heard += "triggered "; });
+        renderer->stage().addEventListener(Button::TRIGGERED, &run,
+                                           [this] { heard += "triggered "; });
     }
 
     static void drag(Point from, Point to) {
@@ -63,7 +64,8 @@ TEST_F(InputRouting, TheRuntimeStageAndAStoppedRendererKeepTouchesFromTheGame) {
 TEST_F(InputRouting, ATouchKeepsItsTargetAndKnowsOfOtherFingers) {
     std::vector<Point> alone;
     button->addEventListener(TouchEvent::TOUCH, &run, [&](const Event& event) {
-        if (const Touch* touch = dynamic_cast<const TouchEvent&>(event).soleTouch(renderer->stage())) {
+        if (const Touch* touch =
+                dynamic_cast<const TouchEvent&>(event).soleTouch(renderer->stage())) {
             alone.push_back(touch->global);
         }
     });
@@ -122,7 +124,8 @@ TEST_F(InputRouting, TabGoesRoundTheShownFieldsInTheirOrder) {
 TEST_F(InputRouting, TheRootsMenuOpensAnywhereAndTakesTheNextClick) {
     const auto root = runtimeStage().add<Sprite>();
     root->contextMenu = std::make_shared<ContextMenu>();
-    root->contextMenu->items.push_back({.caption = "More", .onSelect = {&run, [this] { heard += "more "; }}});
+    root->contextMenu->items.push_back(
+        {.caption = "More", .onSelect = {&run, [this] { heard += "more "; }}});
 
     input().rightClick({300, 300});
     tap({25, 125});

@@ -56,9 +56,11 @@ TEST_F(Symbols, KeepTheirChildrenFromFrameToFrame) {
 }
 
 TEST_F(Symbols, AFaultyDescriptionIsFatal) {
-    for (const char* child : {R"(<use class="A"/>)", R"(<use class="B"/>)", R"(<oval/>)",
-                              R"(<rect fill="red"/>)", R"(<rect x="{w}"/>)", R"(<picture src="none"/>)"}) {
-        EXPECT_THROW(create(R"(<clip class="A">)" + std::string(child) + "</clip>"), FatalError) << child;
+    for (const char* child :
+         {R"(<use class="A"/>)", R"(<use class="B"/>)", R"(<oval/>)", R"(<rect fill="red"/>)",
+          R"(<rect x="{w}"/>)", R"(<picture src="none"/>)"}) {
+        EXPECT_THROW(create(R"(<clip class="A">)" + std::string(child) + "</clip>"), FatalError)
+            << child;
     }
 }
 

@@ -26,7 +26,8 @@ protected:
 
 TEST_F(Tweening, LandsExactlyAndOnTheFrameThatTheTimeGives) {
     tweener.to(*box, {.x = 120}, {.time = 0.4, .ease = Ease::Linear, .onComplete = note('a')});
-    tweener.to(*box, {.alpha = 0}, {.time = 10, .delay = 14, .useFrames = true, .onComplete = note('b')});
+    tweener.to(*box, {.alpha = 0},
+               {.time = 10, .delay = 14, .useFrames = true, .onComplete = note('b')});
 
     runFrames(12);
     EXPECT_NEAR(box->x, 60, 1e-9);
@@ -64,7 +65,9 @@ TEST(Easing, EveryCurveRunsWithoutAJumpFromZeroToOne) {
     constexpr int kSteps = 2000;
     for (int curve = 0; curve <= static_cast<int>(Ease::InOutQuart); ++curve) {
         for (int step = 0; step < kSteps; ++step) {
-            const auto at = [&](int n) { return ease(Ease(curve), static_cast<double>(n) / kSteps); };
+            const auto at = [&](int n) {
+                return ease(Ease(curve), static_cast<double>(n) / kSteps);
+            };
             ASSERT_NEAR(at(step), at(step + 1), 0.02) << "curve " << curve << ", step " << step;
         }
     }

@@ -176,7 +176,8 @@ std::optional<Rect> rectOf(const Attributes& group, const char* name) {
     if (parts.size() != 4) {
         group.fail(std::string(name) + " takes four numbers");
     }
-    return Rect{parseNumber(parts[0]), parseNumber(parts[1]), parseNumber(parts[2]), parseNumber(parts[3])};
+    return Rect{parseNumber(parts[0]), parseNumber(parts[1]), parseNumber(parts[2]),
+                parseNumber(parts[3])};
 }
 
 /// The elements that say something about their parent instead of adding a child to it.
@@ -225,7 +226,8 @@ std::shared_ptr<MovieClip> SymbolBuilder::makeInstance(const Attributes& use) {
     return instance;
 }
 
-std::shared_ptr<MovieClip> SymbolBuilder::makeVariant(const Attributes& variant, const SymbolParameters& arguments) {
+std::shared_ptr<MovieClip> SymbolBuilder::makeVariant(const Attributes& variant,
+                                                      const SymbolParameters& arguments) {
     auto clip = build(symbolNamedBy(variant, "like"), arguments);
     addChildren(*clip, variant);
     return clip;

@@ -20,7 +20,8 @@ public:
 private:
     std::shared_ptr<MovieClip> makeClip(const Attributes& clip);
     std::shared_ptr<MovieClip> makeInstance(const Attributes& use);
-    std::shared_ptr<MovieClip> makeVariant(const Attributes& variant, const SymbolParameters& arguments);
+    std::shared_ptr<MovieClip> makeVariant(const Attributes& variant,
+                                           const SymbolParameters& arguments);
     pugi::xml_node symbolNamedBy(const Attributes& element, const char* name) const;
     std::shared_ptr<DisplayObject> makeChild(const Attributes& child);
     void addChildren(MovieClip& clip, const Attributes& parent);
