@@ -1,0 +1,37 @@
+#include "platform/codec/json.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/numbers.h"
+
+namespace platform {
+namespace {
+
+TEST(Json, KeepsOrderNumbersAndTextsThroughARoundTrip) {
+    const std::string json = R"({"z":[1,-0.5,1e+21,true,null],"a":{"Я":"\"q\"\n"},"":[]})";
+
+    EXPECT_EQ(toJson(parseJson(json).value()), json);
+}
+
+TEST(Json, WhatItCannotHoldStillGivesJson) {
+    const Record odd{{"absent", Value()}, {"list", List{Value(), kNotANumber}},
+                     {"bytes", Bytes{1, 2, 3}}, {"broken", "a\xff"}};
+
+    EXPECT_EQ(toJson(odd), R"({"list":[null,null],"bytes":"AQID","broken":"a�"})");
+}
+
+TEST(Json, RefusesWhatIsMalformedOrBeyondTheLimits) {
+    std::string wide = "{";
+    for (int key = 0; key < 2000; ++key) {
+        wide += '"' + std::to_string(key) + "\":0,";
+    }
+    const std::string cases[] = {"", R"({"a":1)", "{} x", std::string("{}\0x", 4), "1e999",
+                                 std::string(100'000, '[') + std::string(100'000, ']'),
+                                 wide + R"("last":0})"};
+    for (const std::string& text : cases) {
+        EXPECT_FALSE(parseJson(text)) << text.substr(0, 20);
+    }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/net/address.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(Address, IsTakenApart) {
+    const Address address = parseAddress("HTTPS://Example.com:8443/a/b?c=[d]&e=@/#f?").value();
+
+    EXPECT_EQ(address.origin(), "https://example.com:8443");
+    EXPECT_EQ(address.path, "/a/b");
+    EXPECT_EQ(address.query, "c=[d]&e=@/");
+    EXPECT_EQ(address.fragment, "f?");
+    EXPECT_EQ(parseAddress("http://[::1]:80").value().host, "[::1]");
+    EXPECT_EQ(parseAddress("http://evil.org#.example.com/").value().host, "evil.org");
+}
+
+TEST(Address, RefusesOtherSchemesAndAmbiguousForms) {
+    for (const char* text :
+         {"", "/api/xml/sites.xml", "example.com", "file:///etc/passwd", "javascript://example.com",
+          "http://", "http://example.com@evil.org", "http://example.com:80@evil.org",
+          "http://evil.org\\.example.com", "http://evil.org%2f.example.com", "http://a..b",
+          "http://example.com/a b", "http://example.com/\r\n", "http://example.com:65536",
+          "http://example.com:", "http://[::1"}) {
+        EXPECT_FALSE(parseAddress(text)) << text;
+    }
+}
+
+TEST(Address, TrustGoesByWholeLabels) {
+    const std::vector<std::string> domains{"", "example.com"};
+    for (const char* host : {"example.com", "WWW.Example.com"}) {
+        EXPECT_TRUE(isHostWithin(host, domains)) << host;
+    }
+    for (const char* host : {"", "com", "badexample.com", "example.com.evil.org"}) {
+        EXPECT_FALSE(isHostWithin(host, domains)) << host;
+    }
+}
+
+TEST(Address, PercentEncodingLeavesNothingThatMeansAnything) {
+    EXPECT_EQ(percentEncode("a-1._~ /?&#%Я"), "a-1._~%20%2F%3F%26%23%25%D0%AF");
+}
+
+}  // namespace
+}  // namespace platform

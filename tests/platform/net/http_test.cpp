@@ -1,0 +1,114 @@
+#include "platform/net/http.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+
+#include "platform/core/run.h"
+#include "platform/core/scheduler.h"
+
+namespace platform {
+namespace {
+
+constexpr int kPatienceMs = 30'000;
+
+class HttpTest : public testing::Test {
+protected:
+    HttpTest() {
+        server_.Get("/text", [](auto&, auto& response) { response.set_content("hello", "text/plain"); });
+        server_.Get("/to", [](auto& request, auto& response) {
+            response.set_redirect(request.has_param("url") ? request.get_param_value("url") : "/to");
+        });
+        server_.Post("/to", [](auto&, auto& response) { response.set_redirect("/text"); });
+        server_.Get("/silent", [ended = ending_.get_future().share()](auto&, auto&) { ended.wait(); });
+        server_.set_keep_alive_max_count(1);
+        origin = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+        listener_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+
+    ~HttpTest() override {
+        ending_.set_value();
+        server_.stop();
+        listener_.join();
+    }
+
+    void send(HttpRequest request, const Object* owner) {
+        http().fetch(std::move(request),
+                     {owner, [this](const HttpResponse& response) { responses.push_back(response); }});
+    }
+
+    HttpResponse fetch(HttpRequest request) {
+        responses.clear();
+        send(std::move(request), &run);
+        EXPECT_TRUE(responses.empty());
+        scheduler().advanceTo(scheduler().now());
+        http().settle(kPatienceMs);
+        return responses.at(0);
+    }
+
+    platform::Run run;
+    std::string origin;
+    std::vector<HttpResponse> responses;
+
+private:
+    httplib::Server server_;
+    std::thread listener_;
+    std::promise<void> ending_;
+};
+
+TEST_F(HttpTest, FollowsARedirectAndAnswersOnce) {
+    const HttpResponse response = fetch({.url = origin + "/to?url=/text"});
+
+    EXPECT_EQ(response.error, "");
+    EXPECT_EQ(response.text(), "hello");
+    EXPECT_EQ(response.url, origin + "/text");
+    scheduler().advanceTo(kPatienceMs);
+    EXPECT_EQ(responses.size(), 1U);
+}
+
+TEST_F(HttpTest, EveryFailureEndsInTheCallbackWithoutABody) {
+    const HttpRequest requests[] = {{.url = ""},
+                                    {.url = "/api/xml/sites.xml"},
+                                    {.url = "file:///etc/passwd"},
+                                    {.url = "http://127.0.0.1:1/"},
+                                    {.url = origin + "/missing"},
+                                    {.url = origin + "/to"},
+                                    {.url = origin + "/to?url=file:///etc/passwd"},
+                                    {.url = origin + "/to", .contentType = "text/plain"},
+                                    {.url = origin + "/text", .maxBytes = 4}};
+    for (const HttpRequest& request : requests) {
+        const HttpResponse response = fetch(request);
+        EXPECT_FALSE(response.ok()) << request.url;
+        EXPECT_EQ(response.text(), "");
+    }
+}
+
+TEST_F(HttpTest, ASilentServerTimesOutOnTheSchedulersClock) {
+    send({.url = origin + "/silent", .timeoutMs = 5000}, &run);
+    http().settle(20);
+    scheduler().advanceTo(4999);
+    EXPECT_TRUE(http().busy());
+
+    scheduler().advanceTo(5000);
+    EXPECT_EQ(responses.at(0).error, "timed out");
+    EXPECT_FALSE(http().busy());
+}
+
+TEST_F(HttpTest, ARequestEndsWithItsOwner) {
+    Object owner;
+    send({.url = origin + "/silent"}, &owner);
+    send({.url = "nowhere"}, &owner);
+    http().poll();
+    owner.dispose();
+
+    EXPECT_FALSE(http().busy());
+    scheduler().advanceTo(kPatienceMs);
+    EXPECT_TRUE(responses.empty());
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/store/settings.h"
+
+#include <gmock/gmock.h>
+
+#include "support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Settings, AFileIsReadIntoItsNormalForm) {
+    const support::TempFolder folder;
+    Settings read;
+    ASSERT_EQ(read.load(folder.write("settings.json", R"({
+        "asset_host": "HTTPS://Files.Example.com:8443/", "api_host": "",
+        "trusted_domains": ["Example.com"], "signing_texts": {"getSet": "salt"},
+        "site_home_pattern": "https://{site}.example.com",
+        "sites": [{"site_name": "pembrisko", "language": "EN", "hosts": ["a.example.com"]}]})")),
+              std::nullopt);
+
+    EXPECT_EQ(read.asset_host, "https://files.example.com:8443");
+    EXPECT_EQ(read.catalogue_host, read.asset_host);
+    EXPECT_THAT(read.trusted_domains, ElementsAre("example.com"));
+    EXPECT_EQ(read.signingText("getSet"), "salt");
+    EXPECT_EQ(read.siteHomePage("pembrisko"), "https://pembrisko.example.com/");
+    EXPECT_EQ(read.sites.at(0).language, "en");
+    EXPECT_EQ(Settings().siteHomePage("pembrisko"), "");
+    EXPECT_THAT(read.load(folder.path() / "none.json").value(), HasSubstr("none.json: cannot be read"));
+}
+
+TEST(Settings, ABadFileNamesItsFaultAndChangesNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "JSON object"},
+        {"[]", "JSON object"},
+        {R"({"store_id": "new", "asset\nhost": ""})", R"("asset\nhost" is not a setting)"},
+        {R"({"api_host": "example.com"})", R"("api_host" must be a scheme and host)"},
+        {R"({"api_host": "http://example.com/path"})", "api_host"},
+        {R"({"url_default": "file:///etc/passwd"})", "url_default"},
+        {R"({"store_id": 5})", R"("store_id" must be a text)"},
+        {R"({"trusted_domains": "example.com"})", "must be a list"},
+        {R"({"trusted_domains": [""]})", "host name"},
+        {R"({"trusted_domains": ["example.com:80"]})", "host name"},
+        {R"({"signing_texts": {"getSet": 1}})", "signing_texts"},
+        {R"({"engine_digest": "abc"})", "64 hexadecimal digits"},
+        {R"({"sites": [3]})", "site_name"},
+    };
+    for (const auto& [json, fault] : cases) {
+        Settings read{.store_id = "old"};
+        EXPECT_THAT(read.parse(json).value_or(""), HasSubstr(fault)) << json;
+        EXPECT_EQ(read.store_id, "old");
+    }
+}
+
+}  // namespace
+}  // namespace platform
