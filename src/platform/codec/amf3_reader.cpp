@@ -72,7 +72,7 @@ std::string_view Amf3Reader::readString() {
         }
         return text;
     }
-    if (number >= strings_.size()) {
+    if (!bytes_.ok() || number >= strings_.size()) {
         bytes_.fail();
         return {};
     }
