@@ -1,8 +1,8 @@
 #include "dev_portal/dev_portal.h"
 
-#include <gmock/gmock.h>
-
 #include <thread>
+
+#include <gmock/gmock.h>
 
 #include "platform/codec/digest.h"
 #include "platform/codec/json.h"
@@ -32,7 +32,8 @@ protected:
     DevPortalTest() {
         portal.writeSetup(setup.path());
         EXPECT_EQ(settings().load(setup.path() / "settings.json"), std::nullopt);
-        connection.addEventListener(RemotingConnection::STATUS, &run, [this] { outcome = "status"; });
+        connection.addEventListener(RemotingConnection::STATUS, &run,
+                                    [this] { outcome = "status"; });
     }
 
     void send(const std::string& method, List arguments, const std::string& signedText) {
@@ -59,7 +60,8 @@ protected:
 
     HttpResponse get(const std::string& url) {
         HttpResponse result;
-        http().fetch({.url = url}, {&run, [&](const HttpResponse& response) { result = response; }});
+        http().fetch({.url = url},
+                     {&run, [&](const HttpResponse& response) { result = response; }});
         http().settle(kPatienceMs);
         return result;
     }
@@ -95,7 +97,8 @@ TEST_F(DevPortalTest, ItsPageBindsAClientHashToAPlayer) {
     const std::string choice = "/sign-in/Mira?hash=" + hash;
 
     EXPECT_THAT(get(portal.origin() + "/go/glimmoraz/null/portal-login/?session_hash=" +
-                    std::string(32, 'b') + "&hash=" + hash).text(),
+                    std::string(32, 'b') + "&hash=" + hash)
+                    .text(),
                 HasSubstr(choice));
     EXPECT_EQ(poll()["error"].toInt(), 7);
     get(portal.origin() + choice);
@@ -109,7 +112,8 @@ TEST_F(DevPortalTest, AScoreNeedsASessionAndTheBoardsKeyAndIsThenRanked) {
         unpackObject(info["leader_board_secure_name"].text()).value()[board + "leaderboard"].text();
     const auto submit = [&](const std::string& signedKey) {
         return callGame("submitScore", {board, 100000, nullptr, nullptr},
-                        board + signedKey + "100000")["error"].toText();
+                        board + signedKey + "100000")["error"]
+            .toText();
     };
 
     EXPECT_EQ(submit(key), "2");
@@ -128,7 +132,8 @@ TEST_F(DevPortalTest, AMedalIsTakenWithItsKey) {
     };
     const Value medal = lastMedal();
     const std::string id = md5Hex(asBytes("ostrevane.medal.Endless Life"));
-    const std::string key = unpackObject(medal["secure_key_obj"].text()).value()[id + "achivment"].text();
+    const std::string key =
+        unpackObject(medal["secure_key_obj"].text()).value()[id + "achivment"].text();
     callGame("takeAchivments", {toJson(List(1, Record{{"id", id}}))}, id + key);
 
     EXPECT_EQ(medal["taken"].toInt(), 0);
@@ -176,8 +181,10 @@ TEST_F(DevPortalTest, AClosedConnectionHearsNothingMore) {
 }
 
 TEST_F(DevPortalTest, ServesItsDocumentsUntilToldToFail) {
-    for (const char* path : {"sites.xml", "skins.xml", "games/pembrisko/glimmoraz.xml", "mobile/games.xml"}) {
-        EXPECT_TRUE(parseXml(get(settings().asset_host + "/api/xml/" + path + "?1").text())) << path;
+    for (const char* path :
+         {"sites.xml", "skins.xml", "games/pembrisko/glimmoraz.xml", "mobile/games.xml"}) {
+        EXPECT_TRUE(parseXml(get(settings().asset_host + "/api/xml/" + path + "?1").text()))
+            << path;
     }
     EXPECT_TRUE(parseXml(setup.read("overlay/xml/default.xml")));
     const std::string engine = settings().asset_host + "/api/engine/engine.dat";

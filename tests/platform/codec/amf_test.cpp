@@ -13,7 +13,8 @@ namespace {
 Bytes spelled(std::string_view words) {
     std::string bytes;
     for (const std::string& word : split(trim(words), ' ')) {
-        bytes += word.starts_with('\'') ? word.substr(1) : std::string(1, std::stoi(word, nullptr, 16));
+        bytes +=
+            word.starts_with('\'') ? word.substr(1) : std::string(1, std::stoi(word, nullptr, 16));
     }
     return {bytes.begin(), bytes.end()};
 }
@@ -114,11 +115,12 @@ TEST(AmfPacket, ACallHasTheStandardLayoutAndNoPartOfItReads) {
 }
 
 TEST(AmfPacket, ReadsAnAnswerInAmf0BehindAHeader) {
-    const auto answer = decodeAmfPacket(
-        spelled("00 00 00 01 00 01 'h 00 ff ff ff ff 05 00 01 00 0b '/1/onStatus 00 04 'null "
-                "ff ff ff ff 03 00 04 'code 02 00 02 'no 00 01 'n 00 3f f0 00 00 00 00 00 00 00 00 09"));
+    const auto answer = decodeAmfPacket(spelled(
+        "00 00 00 01 00 01 'h 00 ff ff ff ff 05 00 01 00 0b '/1/onStatus 00 04 'null "
+        "ff ff ff ff 03 00 04 'code 02 00 02 'no 00 01 'n 00 3f f0 00 00 00 00 00 00 00 00 09"));
 
-    const std::vector<AmfMessage> expected{{"/1/onStatus", "null", Record{{"code", "no"}, {"n", 1}}}};
+    const std::vector<AmfMessage> expected{
+        {"/1/onStatus", "null", Record{{"code", "no"}, {"n", 1}}}};
     EXPECT_TRUE(answer == expected);
 }
 

@@ -14,8 +14,10 @@ TEST(Json, KeepsOrderNumbersAndTextsThroughARoundTrip) {
 }
 
 TEST(Json, WhatItCannotHoldStillGivesJson) {
-    const Record odd{{"absent", Value()}, {"list", List{Value(), kNotANumber}},
-                     {"bytes", Bytes{1, 2, 3}}, {"broken", "a\xff"}};
+    const Record odd{{"absent", Value()},
+                     {"list", List{Value(), kNotANumber}},
+                     {"bytes", Bytes{1, 2, 3}},
+                     {"broken", "a\xff"}};
 
     EXPECT_EQ(toJson(odd), R"({"list":[null,null],"bytes":"AQID","broken":"a�"})");
 }
@@ -25,7 +27,11 @@ TEST(Json, RefusesWhatIsMalformedOrBeyondTheLimits) {
     for (int key = 0; key < 2000; ++key) {
         wide += '"' + std::to_string(key) + "\":0,";
     }
-    const std::string cases[] = {"", R"({"a":1)", "{} x", std::string("{}\0x", 4), "1e999",
+    const std::string cases[] = {"",
+                                 R"({"a":1)",
+                                 "{} x",
+                                 std::string("{}\0x", 4),
+                                 "1e999",
                                  std::string(100'000, '[') + std::string(100'000, ']'),
                                  wide + R"("last":0})"};
     for (const std::string& text : cases) {

@@ -1,8 +1,8 @@
 #include "platform/codec/picture.h"
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
+
+#include <gmock/gmock.h>
 
 #include "platform/codec/atf.h"
 #include "platform/codec/base64.h"
@@ -30,13 +30,15 @@ TEST(Picture, PngAndAtfLoseNothing) {
 }
 
 TEST(Picture, ReadsAPaletteWithTransparencyAndDeepGrey) {
-    const auto decoded = [](const char* file) { return pixelsOf(decodePicture(*decodeBase64(file))); };
+    const auto decoded = [](const char* file) {
+        return pixelsOf(decodePicture(*decodeBase64(file)));
+    };
 
     EXPECT_THAT(decoded("iVBORw0KGgoAAAANSUhEUgAAAAIAAAABAQMAAADO7O3JAAAABlBMVEX/AAAAAP9sof2O"
-"AAAAAXRSTlOArV5bRgAAAApJREFUeNpjcAAAAEIAQYS/jmIAAAAASUVORK5CYII="),
+                        "AAAAAXRSTlOArV5bRgAAAApJREFUeNpjcAAAAEIAQYS/jmIAAAAASUVORK5CYII="),
                 ElementsAre(0x80800000, 0xff0000ff));
     EXPECT_THAT(decoded("iVBORw0KGgoAAAANSUhEUgAAAAIAAAABEAAAAACB2fwVAAAADUlEQVR42mNoaPj/HwAG"
-"ggL/bOBDIwAAAABJRU5ErkJggg=="),
+                        "ggL/bOBDIwAAAABJRU5ErkJggg=="),
                 ElementsAre(0xff808080, 0xffffffff));
 }
 
@@ -62,8 +64,9 @@ TEST(Picture, RefusesFilesThatAreCutShortOrTooLarge) {
             ASSERT_FALSE(decode(ByteView(file).first(size))) << size;
         }
     }
-    EXPECT_FALSE(decodePicture(*decodeBase64("iVBORw0KGgoAAAANSUhEUgANu6AADbugCAYAAADQvZGPAAAACUlEQVR42mMAAAABAAGx"
-"DbaTAAAAAElFTkSuQmCC")));
+    EXPECT_FALSE(decodePicture(
+        *decodeBase64("iVBORw0KGgoAAAANSUhEUgANu6AADbugCAYAAADQvZGPAAAACUlEQVR42mMAAAABAAGx"
+                      "DbaTAAAAAElFTkSuQmCC")));
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ TEST(Xml, RefusesWhatIsMalformedTooDeepOrTooLarge) {
         return fmt::format("{}{}", fmt::join(std::vector<std::string>(depth, "<a>"), ""),
                            fmt::join(std::vector<std::string>(depth, "</a>"), ""));
     };
-    const std::string crowded = fmt::format("<a>{}</a>", fmt::join(std::vector<std::string>(300'000, "<b/>"), ""));
+    const std::string crowded =
+        fmt::format("<a>{}</a>", fmt::join(std::vector<std::string>(300'000, "<b/>"), ""));
 
     EXPECT_TRUE(parseXml(nested(20)));
     for (const std::string& text : {std::string(), std::string("text"), std::string("<a><b></a>"),

@@ -1,9 +1,9 @@
 #include "platform/net/http.h"
 
+#include <future>
+
 #include <gtest/gtest.h>
 #include <httplib.h>
-
-#include <future>
 
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
@@ -16,12 +16,15 @@ constexpr int kPatienceMs = 30'000;
 class HttpTest : public testing::Test {
 protected:
     HttpTest() {
-        server_.Get("/text", [](auto&, auto& response) { response.set_content("hello", "text/plain"); });
+        server_.Get("/text",
+                    [](auto&, auto& response) { response.set_content("hello", "text/plain"); });
         server_.Get("/to", [](auto& request, auto& response) {
-            response.set_redirect(request.has_param("url") ? request.get_param_value("url") : "/to");
+            response.set_redirect(request.has_param("url") ? request.get_param_value("url")
+                                                           : "/to");
         });
         server_.Post("/to", [](auto&, auto& response) { response.set_redirect("/text"); });
-        server_.Get("/silent", [ended = ending_.get_future().share()](auto&, auto&) { ended.wait(); });
+        server_.Get("/silent",
+                    [ended = ending_.get_future().share()](auto&, auto&) { ended.wait(); });
         server_.set_keep_alive_max_count(1);
         origin = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
         listener_ = std::thread([this] { server_.listen_after_bind(); });
@@ -37,8 +40,9 @@ protected:
     }
 
     void send(HttpRequest request, const Object* owner) {
-        http().fetch(std::move(request),
-                     {owner, [this](const HttpResponse& response) { responses.push_back(response); }});
+        http().fetch(std::move(request), {owner, [this](const HttpResponse& response) {
+                                              responses.push_back(response);
+                                          }});
     }
 
     HttpResponse fetch(HttpRequest request) {

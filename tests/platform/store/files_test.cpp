@@ -21,7 +21,8 @@ TEST(Files, LoadLaterFromTheOverlayFirstAndNeverFromOutside) {
     const std::string secret = root.write("secret", "secret");
 
     std::vector<std::string> loaded;
-    for (const char* path : {"xml/a", "xml/b", "xml/c", "xml", "xml/../../secret", secret.c_str()}) {
+    for (const char* path :
+         {"xml/a", "xml/b", "xml/c", "xml", "xml/../../secret", secret.c_str()}) {
         loadFile(path, {&run, [&](const std::optional<Bytes>& content) {
                             loaded.emplace_back(content ? asText(*content) : "-");
                         }});

@@ -27,7 +27,8 @@ TEST(Settings, AFileIsReadIntoItsNormalForm) {
     EXPECT_EQ(read.siteHomePage("pembrisko"), "https://pembrisko.example.com/");
     EXPECT_EQ(read.sites.at(0).language, "en");
     EXPECT_EQ(Settings().siteHomePage("pembrisko"), "");
-    EXPECT_THAT(read.load(folder.path() / "none.json").value(), HasSubstr("none.json: cannot be read"));
+    EXPECT_THAT(read.load(folder.path() / "none.json").value(),
+                HasSubstr("none.json: cannot be read"));
 }
 
 TEST(Settings, ABadFileNamesItsFaultAndChangesNothing) {

@@ -1,11 +1,11 @@
 #include "platform/store/store.h"
 
+#include <csignal>
+
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"

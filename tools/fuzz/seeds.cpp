@@ -1,0 +1,78 @@
+#include "fuzz/seeds.h"
+
+#include "platform/codec/amf3.h"
+#include "platform/codec/amf_packet.h"
+#include "platform/codec/atf.h"
+#include "platform/codec/json.h"
+#include "platform/codec/packed_object.h"
+#include "platform/codec/picture.h"
+
+namespace fuzz {
+
+using namespace platform;
+
+namespace {
+
+Bytes bytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+Value sampleValue() {
+    return Record{
+        {"error", 0},
+        {"value", List{true, nullptr, -300, 0.5, "Оксана", Bytes{1, 2}, Record{{"id", "a"}}}}};
+}
+
+std::shared_ptr<Bitmap> samplePicture() {
+    constexpr std::uint32_t kStep = 0x030507;
+    auto bitmap = std::make_shared<Bitmap>(17, 9);
+    for (std::uint32_t color = 0xff000000; std::uint32_t & pixel : bitmap->editPixels()) {
+        pixel = color += kStep;
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+std::vector<Bytes> amf3Seeds() {
+    // An object of a class, another by its traits, and the first again: the writer makes none.
+    const Bytes references{9, 7, 1, 10, 0x13, 3, 'C', 3, 'a', 6, 0, 10, 1, 4, 2, 10, 2};
+    return {encodeAmf3(sampleValue()), references};
+}
+
+std::vector<Bytes> envelopeSeeds() {
+    return {encodeAmfPacket({{"Service.method", "/1", List{"site", sampleValue()}}}),
+            encodeAmfPacket({{"/1/onResult", "null", sampleValue()}})};
+}
+
+std::vector<Bytes> packedSeeds() {
+    return {bytesOf(packObject(sampleValue())), packObjectBytes(sampleValue())};
+}
+
+std::vector<Bytes> jsonSeeds() {
+    return {bytesOf(toJson(sampleValue())), bytesOf(R"({"a": ["\ud83d\ude00\n", 1e-7, {}]})")};
+}
+
+std::vector<Bytes> settingsSeeds() {
+    return {bytesOf(R"({"asset_host": "https://example.com:8443", "api_host": "http://[::1]/",
+        "trusted_domains": ["example.com"], "signing_texts": {"getSet": "a"}, "engine_digest": "",
+        "site_home_pattern": "http://{site}.example.com/a?b#c",
+        "sites": [{"site_name": "a", "language": "en", "hosts": ["b"], "link": "http://c"}]})")};
+}
+
+std::vector<Bytes> xmlSeeds() {
+    return {bytesOf(R"(<?xml version="1.0"?><!DOCTYPE a [<!ENTITY b "c">]><sites><!-- note -->
+        <set default="1"><host>a &amp; &#x42f;</host><link><![CDATA[<>]]></link><b/></set></sites>)")};
+}
+
+std::vector<Bytes> atfSeeds() {
+    return {encodeAtf(Bitmap(1, 1)), encodeAtf(*samplePicture())};
+}
+
+std::vector<Bytes> pictureSeeds() {
+    constexpr int kQuality = 50;
+    return {encodePng(Bitmap(1, 1)), encodePng(*samplePicture()),
+            encodeJpeg(*samplePicture(), kQuality)};
+}
+
+}  // namespace fuzz

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/bytes.h"
+
+namespace fuzz {
+
+std::vector<platform::Bytes> amf3Seeds();
+std::vector<platform::Bytes> envelopeSeeds();
+std::vector<platform::Bytes> packedSeeds();
+std::vector<platform::Bytes> jsonSeeds();
+std::vector<platform::Bytes> settingsSeeds();
+std::vector<platform::Bytes> xmlSeeds();
+std::vector<platform::Bytes> atfSeeds();
+std::vector<platform::Bytes> pictureSeeds();
+
+}  // namespace fuzz
