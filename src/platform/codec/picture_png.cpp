@@ -129,7 +129,9 @@ Bytes encodePng(const Bitmap& bitmap) {
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = static_cast<png_uint_32>(bitmap.width()),
                     .height = static_cast<png_uint_32>(bitmap.height()),
-                    .format = PNG_FORMAT_BGRA};
+                    .format = PNG_FORMAT_BGRA,
+                    // No row filters: a somewhat larger file, but written and read much faster.
+                    .flags = PNG_IMAGE_FLAG_FAST};
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     Bytes file(size);
     if (!png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr)) {
