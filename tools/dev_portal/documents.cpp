@@ -23,6 +23,13 @@ Bytes engineManifest() {
     return compressZlib(asBytes(R"({"class":"Engine"})"));
 }
 
+/// The game's own list, whose skins it is sure to have, with whole addresses as a portal gives
+/// them.
+std::string skinList(const World& world) {
+    return replaceAll(readData("skins.xml", world.origin), "path=\"/",
+                      "path=\"" + world.origin + "/");
+}
+
 std::string clientHashIn(const std::string& target) {
     static const std::regex kHash("[?&]hash=([0-9a-f]{32})");
     std::smatch found;
@@ -48,7 +55,7 @@ std::string page(const World& world, std::string_view content) {
 void addDocuments(World& world) {
     world.documents["/api/engine/engine.dat"] = asText(engineManifest());
     world.documents["/api/xml/sites.xml"] = readData("sites.xml", world.origin);
-    world.documents["/api/xml/skins.xml"] = readData("skins.xml", world.origin);
+    world.documents["/api/xml/skins.xml"] = skinList(world);
     world.documents["/api/xml/mobile/games.xml"] = readData("catalogue.xml", world.origin);
     for (const Value& site : world.facts["sites"].list()) {
         world.documents[fmt::format("/api/xml/games/{}/{}.xml", site.text(),
