@@ -4,18 +4,6 @@
 
 #include "platform/core/run.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// Fontconfig keeps its configuration for the life of the process, partly behind offsets instead of
-// pointers, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-#endif
-
 namespace platform {
 namespace {
 
