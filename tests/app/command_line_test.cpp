@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/temporary_folder.h"
+#include "support/temp_folder.h"
 
 using namespace platform;
 using testing::HasSubstr;
@@ -16,7 +16,7 @@ CommandLine parse(std::vector<std::string> arguments, bool scripted = true) {
 }
 
 TEST(CommandLine, ReadsOptionsAndLetsTheLastOneWin) {
-    const support::TemporaryFolder folder;
+    const support::TempFolder folder;
     const auto settings = folder.write("settings.json", R"({"api_host": "https://example.com"})");
 
     const auto options =
@@ -33,7 +33,7 @@ TEST(CommandLine, ReadsOptionsAndLetsTheLastOneWin) {
 }
 
 TEST(CommandLine, ABadOptionGivesOneLineThatNamesIt) {
-    const support::TemporaryFolder folder;
+    const support::TempFolder folder;
     const std::vector<std::string> cases[] = {
         {"--colour"},
         {"stray"},

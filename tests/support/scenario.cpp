@@ -10,7 +10,6 @@
 #include "platform/codec/json.h"
 #include "platform/core/log.h"
 #include "platform/core/scheduler.h"
-#include "platform/store/disk.h"
 
 using namespace platform;
 
@@ -47,6 +46,10 @@ private:
     double alpha_ = 0;
     int stillFrames_ = 0;
 };
+
+std::string storeFile(std::string_view name) {
+    return fmt::format("data/{}.json", name);
+}
 
 std::string atPoint(std::string_view command, Point point) {
     return fmt::format("{} {} {}", command, point.x, point.y);
@@ -211,12 +214,11 @@ std::vector<std::string> Scenario::effectNames(std::string_view kind) {
 }
 
 void Scenario::writeStore(std::string_view name, std::string_view json) const {
-    folder.write(dataDir() / fmt::format("{}.json", name), json);
+    folder.write(storeFile(name), json);
 }
 
 Value Scenario::readStore(std::string_view name) const {
-    const auto content = readFile(dataDir() / fmt::format("{}.json", name));
-    return content ? parseJson(asText(*content)).value_or(Value()) : Value();
+    return parseJson(folder.read(storeFile(name))).value_or(Value());
 }
 
 pilot::Pilot& Scenario::running() {

@@ -11,7 +11,7 @@
 
 #include "pilot/pilot.h"
 #include "platform/display/display_object.h"
-#include "support/temporary_folder.h"
+#include "support/temp_folder.h"
 
 namespace support {
 
@@ -85,7 +85,7 @@ protected:
     platform::Value readStore(std::string_view name) const;
 
     /// For the test's own files too: settings, overlays, configurations, pictures.
-    TemporaryFolder folder;
+    TempFolder folder;
     /// The lines that would have gone to standard error, of all runs of this test.
     std::vector<std::string> reports;
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <fstream>
 
 #include "pilot/commands/commands.h"
 #include "pilot/pilot.h"
@@ -8,7 +9,6 @@
 #include "platform/display/button.h"
 #include "platform/display/frame_clip.h"
 #include "platform/display/movie_clip.h"
-#include "platform/store/disk.h"
 
 using namespace platform;
 
@@ -66,8 +66,8 @@ Reply shot(Pilot& /*pilot*/, Arguments arguments) {
         return Reply::badArguments();
     }
     const Bytes png = encodePng(*HeadlessHost::picture());
-    if (const auto error = writeFileAtomically(std::filesystem::absolute(file), png)) {
-        return Reply::failure("cannot write " + file + ": " + error.message());
+    if (!(std::ofstream(file, std::ios::binary) << asText(png) << std::flush)) {
+        return Reply::failure("cannot write " + file);
     }
     return {};
 }

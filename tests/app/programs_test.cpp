@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "support/virtual_display.h"
+
+using support::Process;
+using support::programPath;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+namespace {
+
+class Programs : public testing::Test {
+protected:
+    support::TempFolder data;
+    const std::string game = programPath("ostrevane");
+    const std::string pilot = programPath("ostrevane-pilot");
+};
+
+TEST_F(Programs, AnswerHelpAndRefuseABadOptionWithStatusTwo) {
+    for (const std::string& program : {game, pilot}) {
+        Process helped({program, "--help"});
+        EXPECT_EQ(helped.wait(), 0);
+        EXPECT_THAT(helped.output(), HasSubstr("--data-dir"));
+
+        Process refused({program, "--settings", data.write("settings.json", "{")});
+        EXPECT_EQ(refused.wait(), 2);
+        EXPECT_THAT(refused.errors(), MatchesRegex("[^\n]*settings.json[^\n]*\n"));
+    }
+}
+
+TEST_F(Programs, ThePilotAnswersLineByLineUntilQuit) {
+    Process session({pilot, "--data-dir", data.path()}, "wait 100\r\n\ndance\nquit\nwait 1\n");
+    EXPECT_EQ(session.wait(), 0) << session.errors();
+    EXPECT_EQ(session.output(), R"({"ok":true}
+{"ok":false,"error":"unknown command \"dance\""}
+{"ok":true}
+)");
+}
+
+TEST_F(Programs, WithoutADisplayTheGameSaysSoAndFails) {
+    Process session({"env", "DISPLAY=", "SDL_VIDEODRIVER=x11", game, "--data-dir", data.path()});
+    EXPECT_EQ(session.wait(), 1);
+    EXPECT_THAT(session.errors(), MatchesRegex("ostrevane: cannot open a window[^\n]*\n"));
+}
+
+TEST_F(Programs, TheGameOpensAWindowThatFitsAndEndsCleanlyWhenAskedTo) {
+    const support::VirtualDisplay display;
+    Process session({game, "--data-dir", data.path()});
+    std::string geometry;
+    ASSERT_TRUE(support::eventually([&] {
+        Process search(
+            {"xdotool", "search", "--onlyvisible", "--name", "Ostrevane", "getwindowgeometry"});
+        const bool found = search.wait() == 0;
+        geometry = search.output();
+        return found;
+    }));
+    EXPECT_THAT(geometry, HasSubstr("414x552"));
+    EXPECT_EQ(session.stop(), 0) << session.errors();
+}
+
+}  // namespace
