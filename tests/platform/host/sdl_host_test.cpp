@@ -58,7 +58,9 @@ protected:
             for (int x = 2; x < painting->width(); x += 10) {
                 const std::uint32_t shown = display_.pixel(x, y);
                 for (const int shift : {0, 8, 16}) {
-                    const auto channel = [shift](Rgb color) -> int { return color >> shift & 0xFF; };
+                    const auto channel = [shift](Rgb color) -> int {
+                        return color >> shift & 0xFF;
+                    };
                     largest = std::max(largest,
                                        std::abs(channel(shown) - channel(painting->pixel(x, y))));
                 }

@@ -10,7 +10,8 @@ namespace {
 
 /// The colours are premultiplied, which none of SDL's own blend modes expects.
 SDL_BlendMode blendModeFor(BlendMode mode) {
-    const auto source = mode == BlendMode::Multiply ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE;
+    const auto source =
+        mode == BlendMode::Multiply ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE;
     const auto target =
         mode == BlendMode::Add ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
@@ -106,7 +107,8 @@ void GpuCanvas::addQuad(const DrawItem& item) {
         const Point inTexture = item.bitmap ? Point{(source.x + local.x) / item.bitmap->width(),
                                                     (source.y + local.y) / item.bitmap->height()}
                                             : Point{};
-        vertices_.push_back({toFloats(item.state.transform.apply(local)), color, toFloats(inTexture)});
+        vertices_.push_back(
+            {toFloats(item.state.transform.apply(local)), color, toFloats(inTexture)});
     }
 }
 

@@ -38,7 +38,8 @@ void completeDevice(const WindowOptions& options) {
         described.language = SdlSystem::language().value_or(described.language);
     }
     if (options.fitsDisplay) {
-        const auto size = SdlSystem::fittedToDisplay({described.screenWidth, described.screenHeight});
+        const auto size =
+            SdlSystem::fittedToDisplay({described.screenWidth, described.screenHeight});
         described.screenWidth = size.x;
         described.screenHeight = size.y;
     }

@@ -17,35 +17,27 @@ struct KeyBinding {
 };
 
 constexpr KeyBinding kKeyBindings[] = {
-    {SDLK_TAB, Key::Tab},
-    {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_ESCAPE, Key::Escape},
-    {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_DELETE, Key::Delete},
-    {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},
-    {SDLK_a, Key::SelectAll, true},
-    {SDLK_c, Key::Copy, true},
-    {SDLK_x, Key::Cut, true},
+    {SDLK_TAB, Key::Tab},           {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_ESCAPE, Key::Escape},     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},         {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},         {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
+    {SDLK_a, Key::SelectAll, true}, {SDLK_c, Key::Copy, true},        {SDLK_x, Key::Cut, true},
     {SDLK_v, Key::Paste, true},
 };
 
 /// On a layout without Latin letters, a short cut goes by the place of its key.
 SDL_Keycode latinCodeOf(const SDL_Keysym& pressed) {
     constexpr SDL_Keycode kLastAscii = 127;
-    const bool onLetterKey = pressed.scancode >= SDL_SCANCODE_A && pressed.scancode <= SDL_SCANCODE_Z;
+    const bool onLetterKey =
+        pressed.scancode >= SDL_SCANCODE_A && pressed.scancode <= SDL_SCANCODE_Z;
     return onLetterKey && pressed.sym > kLastAscii ? SDLK_a + (pressed.scancode - SDL_SCANCODE_A)
                                                    : pressed.sym;
 }
 
 std::optional<Key> keyOf(const SDL_Keysym& pressed) {
     const auto* binding = std::ranges::find(kKeyBindings, latinCodeOf(pressed), &KeyBinding::code);
-    if (binding == std::end(kKeyBindings) || (binding->needsControl && !(pressed.mod & KMOD_CTRL))) {
+    if (binding == std::end(kKeyBindings) ||
+        (binding->needsControl && !(pressed.mod & KMOD_CTRL))) {
         return std::nullopt;
     }
     return binding->key;

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the format, builds the release programs, and builds and runs the
+# tests under the sanitizers. Every option goes to ctest, as in `./test.sh -R Store`.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
+cd "$root"
+
+check_format() {
+    find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 -n 50 -P "$(job_count)" clang-format --dry-run --Werror
+}
+
+install_missing_packages test
+check_format
+build release ostrevane ostrevane-pilot dev-portal ostrevane-bench
+build sanitize
+ctest --preset sanitize --parallel "$(job_count)" --no-tests=error "$@"
