@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/bitmap.h"
+#include "platform/display/sprite.h"
+
+namespace portal_engine {
+
+/// Shows the portal's pictures, such as avatars and medals, in the containers that it is given. It
+/// downloads one at a time, in the order asked, and keeps each for the whole run. One that cannot
+/// be had is a single white pixel from then on.
+class GalleryManager final : public platform::Object {
+public:
+    /// The cache needs no start.
+    void activate() {}
+
+    /// The picture replaces the holder's children, at its own size, and fades in: inside this call
+    /// when it is at hand and no request waits before it. A holder that is gone by then is skipped.
+    void getImage(platform::Sprite& holder, std::string_view url);
+    /// Empties the holder, and drops the pictures that are still on their way to it.
+    void clear(platform::Sprite& holder);
+
+private:
+    struct Request {
+        std::string url;
+        platform::Weak<platform::Sprite> sprite;
+    };
+
+    void serveQueue();
+    void download(const std::string& url);
+
+    std::map<std::string, std::shared_ptr<const platform::Bitmap>> arr_images_;
+    std::deque<Request> arr_query_;
+    bool b_image_loading_ = false;
+};
+
+}  // namespace portal_engine

@@ -1,0 +1,195 @@
+#include "portal_engine/modules/prototype_module.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/log.h"
+#include "platform/core/numbers.h"
+#include "platform/display/runtime_stage.h"
+#include "portal_engine/engine.h"
+#include "portal_engine/engine_global.h"
+#include "portal_engine/events/engine_event.h"
+#include "portal_engine/modules/script/script_class_registry.h"
+#include "portal_engine/modules/skins/skin_manager.h"
+
+namespace portal_engine {
+
+using namespace platform;
+
+PrototypeModule::PrototypeModule(std::string_view moduleName, ModuleScript script)
+    : st_module_name_(moduleName), script_(std::move(script)) {
+    sp_module->name = moduleName;
+    addHandler("clearModule", &PrototypeModule::clearModule);
+}
+
+void PrototypeModule::activate(const List& /*arguments*/) {
+    if (running_) {
+        clearEvents();
+    }
+    running_ = true;
+    ++activations_;
+    sp_module->removeChildren();
+    arr_forms_.clear();
+    arr_modules_.clear();
+    retiredGateways_ = std::exchange(arr_gatways_, {});
+    arr_parent_clear_events_ = std::exchange(nextParentClearEvents_, {});
+
+    iniEvents();
+    requestSkins();
+    // The start command may have run already, and ended the module.
+    if (running_) {
+        EngineGlobal::stage().addChild(sp_module);
+        b_is_active_ = true;
+        EngineEvent::raise(EngineEvent::MODULE_ACTIVE, st_module_name_);
+    }
+}
+
+void PrototypeModule::clearModule() {
+    b_is_active_ = false;
+    EngineEvent::raise(EngineEvent::MODULE_DEACTIVE, st_module_name_);
+    sp_module->removeChildren();
+    sp_module->removeFromParent();
+    clearEvents();
+}
+
+void PrototypeModule::iniClearEvents(std::vector<std::string> closeValues) {
+    nextParentClearEvents_ = std::move(closeValues);
+}
+
+void PrototypeModule::addCloseHandler(std::string name, std::string_view closeValue) {
+    handlers_[std::move(name)] = [value = std::string(closeValue)](const List&) { close(value); };
+}
+
+void PrototypeModule::close(std::string_view closeValue) {
+    EngineEvent::raise(EngineEvent::FORM_CLOSE, closeValue);
+}
+
+void PrototypeModule::iniEvents() {
+    auto& bus = EngineGlobal::engine();
+    bus.addEventListener(EngineEvent::ALL_MODULE_LET_STOP, this,
+                         &PrototypeModule::handlerCloseFormTopPrority);
+    bus.addEventListener(EngineEvent::FORM_CLOSE, this,
+                         [this, activation = activations_](const Event& event) {
+                             // An earlier listener may have answered this very close value by
+                             // starting the module anew; the new run must outlive it.
+                             if (activation == activations_) {
+                                 handlerCloseForm(event.value().text());
+                             }
+                         });
+    EngineGlobal::stage().addEventListener(Stage::RESIZE, this,
+                                           &PrototypeModule::handlerStageResize);
+    handlerStageResize();
+}
+
+void PrototypeModule::clearEvents() {
+    running_ = false;
+    arr_skins_.clear();
+    hideForms();
+    for (const auto& [id, form] : arr_forms_) {
+        form->clearEvents();
+    }
+    stopHearingGateways();
+    subModuleSet_ = nullptr;
+
+    auto& bus = EngineGlobal::engine();
+    bus.removeEventListeners(EngineEvent::ALL_MODULE_LET_STOP, this);
+    bus.removeEventListeners(EngineEvent::FORM_CLOSE, this);
+    EngineGlobal::stage().removeEventListeners(Stage::RESIZE, this);
+}
+
+void PrototypeModule::handlerCloseFormTopPrority() {
+    sp_module->removeFromParent();
+    clearEvents();
+}
+
+void PrototypeModule::handlerStageResize() {
+    const Stage& stage = EngineGlobal::stage();
+    sp_module->setPosition(
+        {roundHalfUp(stage.stageWidth() / 2), roundHalfUp(stage.stageHeight() / 2)});
+}
+
+void PrototypeModule::handlerCloseForm(const std::string& closeValue) {
+    runFirst(script_.listeners, closeValue);
+    if (std::ranges::count(arr_parent_clear_events_, closeValue) > 0) {
+        clearModule();
+    }
+}
+
+void PrototypeModule::requestSkins() {
+    // All are listed before the first is asked for, since an answer may come inside the request.
+    std::vector<std::string> names;
+    for (const auto& dialog : script_.forms) {
+        for (const auto& name : dialog.skins) {
+            if (arr_skins_.emplace(name, nullptr).second) {
+                names.push_back(name);
+            }
+        }
+    }
+    if (names.empty()) {
+        build();
+    }
+    for (const auto& name : names) {
+        EngineGlobal::skin_manager().getSkin(name, {this, &PrototypeModule::onSkin});
+    }
+}
+
+void PrototypeModule::onSkin(std::shared_ptr<SkinItem> skin) {
+    const auto awaited = arr_skins_.find(skin->skin_name());
+    if (awaited == arr_skins_.end() || awaited->second) {
+        return;
+    }
+    awaited->second = std::move(skin);
+    if (std::ranges::all_of(arr_skins_, [](const auto& entry) { return bool(entry.second); })) {
+        buildForms();
+        build();
+    }
+}
+
+void PrototypeModule::buildForms() {
+    for (const auto& dialog : script_.forms) {
+        Form::Skins skins;
+        for (const auto& name : dialog.skins) {
+            skins.push_back(arr_skins_.at(name));
+        }
+        if (auto form = scriptClasses().createForm(dialog.source, sp_module, skins)) {
+            arr_forms_[dialog.id] = std::move(form);
+        } else {
+            reportUnknown(dialog.source);
+        }
+    }
+}
+
+void PrototypeModule::build() {
+    for (const auto& subModule : script_.modules) {
+        arr_modules_[subModule.id] = EngineGlobal::moduleByName(subModule.source);
+    }
+    for (const auto& gate : script_.gates) {
+        if (auto gateway = scriptClasses().createGateway(gate.source)) {
+            arr_gatways_[gate.id] = std::move(gateway);
+        } else {
+            reportUnknown(gate.source);
+        }
+    }
+    start();
+}
+
+void PrototypeModule::start() {
+    b_modul_initialised_ = true;
+    execute(script_.start);
+}
+
+Form* PrototypeModule::findForm(std::string_view id) const {
+    const auto found = arr_forms_.find(id);
+    return found == arr_forms_.end() ? nullptr : found->second.get();
+}
+
+IModule* PrototypeModule::findModule(std::string_view id) const {
+    const auto found = arr_modules_.find(id);
+    return found == arr_modules_.end() ? nullptr : found->second;
+}
+
+void PrototypeModule::reportUnknown(std::string_view what) const {
+    report("the script of " + st_module_name_ + " names the unknown " + std::string(what));
+}
+
+}  // namespace portal_engine

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/sprite.h"
+#include "portal_engine/modules/interfaces/i_module.h"
+#include "portal_engine/modules/script/module_script.h"
+#include "portal_engine/modules/script/script_command.h"
+#include "portal_engine/remoting/remoting_reply.h"
+
+namespace portal_engine {
+
+class Form;
+class RemotingEngineGateway;
+class SkinItem;
+
+/// The base of the modules that run on a script. Each activation fetches the script's skins, builds
+/// its dialogs, sub-modules and gateways and runs its start command; from then on their events run
+/// the script's commands. One dialog shows at a time, and one request is pending.
+///
+/// A subclass fills `variables` and adds the handlers that ":function:" commands name. It ends by
+/// raising a close value, on which its script runs `clearModule`.
+class PrototypeModule : public platform::Object, public IModule {
+public:
+    static constexpr std::string_view MODULE = ScriptCommand::MODULE;
+    static constexpr std::string_view FORM = ScriptCommand::FORM;
+    static constexpr std::string_view GATEWAY = ScriptCommand::GATEWAY;
+    static constexpr std::string_view FUNCTION = ScriptCommand::FUNCTION;
+    static constexpr std::string_view SET = ScriptCommand::SET;
+
+    /// Ignores its arguments. A run that has not ended is dropped first, through `clearEvents` and
+    /// without a close value. With all skins at hand, the start command runs inside this call.
+    void activate(const platform::List& arguments = {}) override;
+    /// Ends the module. Safe twice.
+    virtual void clearModule();
+    /// The close values on which the next activation ends too: its parent's.
+    void iniClearEvents(std::vector<std::string> closeValues);
+
+    /// Runs one command; only a function takes the arguments. One that names something unknown is
+    /// reported and does nothing.
+    void execute(std::string_view command, const platform::List& arguments = {});
+
+    /// By the full identifier, as in ":form:login". Null until the module is built, and when it is
+    /// not a `T`.
+    template <class T = Form>
+    T* getFormByID(std::string_view id) const {
+        return dynamic_cast<T*>(findForm(id));
+    }
+    template <class T = IModule>
+    T* getModuleByID(std::string_view id) const {
+        return dynamic_cast<T*>(findModule(id));
+    }
+
+    /// False from `clearModule` until the next activation.
+    bool active() const { return b_is_active_; }
+    /// True once a start command has run.
+    bool modul_initialised() const { return b_modul_initialised_; }
+
+protected:
+    PrototypeModule(std::string_view moduleName, ModuleScript script);
+
+    /// Lets ":function:<name>" call a member function. One that takes a reply gets the gateway's.
+    template <class Module>
+    void addHandler(std::string name, void (Module::*handler)()) {
+        handlers_[std::move(name)] = [this, handler](const platform::List&) {
+            (static_cast<Module*>(this)->*handler)();
+        };
+    }
+    template <class Module>
+    void addHandler(std::string name, void (Module::*handler)(const RemotingReply&)) {
+        handlers_[std::move(name)] = [this, handler](const platform::List& arguments) {
+            (static_cast<Module*>(this)->*handler)(RemotingReply(platform::argument(arguments, 0)));
+        };
+    }
+    /// Lets ":function:<name>" raise a close value.
+    void addCloseHandler(std::string name, std::string_view closeValue);
+    /// Raises the close value on the bus. The engine hears it first, then any parent, then this.
+    static void close(std::string_view closeValue);
+
+    /// Runs the start command, once all is built.
+    virtual void start();
+    virtual void activateFunction(std::string_view name, std::string_view set,
+                                  const platform::List& arguments);
+    virtual void iniEvents();
+    /// Hides the dialogs and drops the listeners of the base and of the script. Those of a
+    /// subclass, and its timers, are its own to end.
+    virtual void clearEvents();
+    /// On `EngineEvent::ALL_MODULE_LET_STOP`: leaves the stage and stops, without a close value.
+    virtual void handlerCloseFormTopPrority();
+    /// Puts the root at the stage's centre.
+    virtual void handlerStageResize();
+
+    /// The parent of the dialogs' clips.
+    const std::shared_ptr<platform::Sprite> sp_module = std::make_shared<platform::Sprite>();
+    /// Read by the script's "var" parameters. They last from one activation to the next.
+    platform::Record variables;
+
+private:
+    template <class T>
+    using Table = std::map<std::string, T, std::less<>>;
+
+    void requestSkins();
+    void onSkin(std::shared_ptr<SkinItem> skin);
+    void build();
+    void buildForms();
+    void handlerCloseForm(const std::string& closeValue);
+
+    void showForm(const ScriptCommand& command);
+    void onFormEvent(const ModuleScript::Dialog& dialog, const ModuleScript::Listener& listener);
+    void hideForms();
+    void callGateway(const ScriptCommand& command);
+    void onReply(const ModuleScript::Listener& listener, const platform::Value& reply);
+    void stopHearingGateways();
+    void runSubModule(const ScriptCommand& command);
+    void onSubModuleClose(const platform::Event& event);
+
+    void run(const ModuleScript::Listener& listener, const platform::List& arguments = {});
+    void runFirst(const ModuleScript::Listeners& listeners, std::string_view closeValue);
+    platform::List evaluate(const ModuleScript::Parameters& parameters) const;
+    void reportUnknown(std::string_view what) const;
+    Form* findForm(std::string_view id) const;
+    IModule* findModule(std::string_view id) const;
+
+    const std::string st_module_name_;
+    const ModuleScript script_;
+    Table<std::function<void(const platform::List&)>> handlers_;
+
+    /// A skin that is still awaited is null.
+    Table<std::shared_ptr<SkinItem>> arr_skins_;
+    Table<std::shared_ptr<Form>> arr_forms_;
+    Table<IModule*> arr_modules_;
+    Table<std::shared_ptr<RemotingEngineGateway>> arr_gatways_;
+    /// The previous activation's, kept so that a call in flight still reaches the portal.
+    Table<std::shared_ptr<RemotingEngineGateway>> retiredGateways_;
+
+    std::string st_activate_form_;
+    const ModuleScript::Set* subModuleSet_ = nullptr;
+    std::vector<std::string> arr_parent_clear_events_;
+    std::vector<std::string> nextParentClearEvents_;
+
+    int activations_ = 0;
+    /// From an activation until `clearEvents`.
+    bool running_ = false;
+    bool b_is_active_ = true;
+    bool b_modul_initialised_ = false;
+};
+
+}  // namespace portal_engine

@@ -1,0 +1,177 @@
+#include <algorithm>
+
+#include "portal_engine/engine.h"
+#include "portal_engine/engine_global.h"
+#include "portal_engine/events/engine_event.h"
+#include "portal_engine/modules/forms/form.h"
+#include "portal_engine/modules/prototype_module.h"
+#include "portal_engine/remoting/remoting_engine_gateway.h"
+
+namespace portal_engine {
+
+using namespace platform;
+
+namespace {
+
+/// The script's description of something that was built from it, and so is bound to be there.
+template <class Member>
+const Member& described(const std::vector<Member>& members, const std::string& id) {
+    return *std::ranges::find(members, id, &Member::id);
+}
+
+}  // namespace
+
+void PrototypeModule::execute(std::string_view command, const List& arguments) {
+    const auto parsed = ScriptCommand::parse(command);
+    if (!parsed) {
+        return;
+    }
+    if (parsed->prefix == MODULE) {
+        runSubModule(*parsed);
+    } else if (parsed->prefix == FORM) {
+        showForm(*parsed);
+    } else if (parsed->prefix == GATEWAY) {
+        callGateway(*parsed);
+    } else {
+        activateFunction(parsed->name, parsed->set.value_or(""), arguments);
+    }
+}
+
+void PrototypeModule::activateFunction(std::string_view name, std::string_view /*set*/,
+                                       const List& arguments) {
+    if (const auto handler = handlers_.find(name); handler != handlers_.end()) {
+        handler->second(arguments);
+    } else {
+        reportUnknown(name);
+    }
+}
+
+void PrototypeModule::showForm(const ScriptCommand& command) {
+    const std::string id = command.id();
+    Form* form = findForm(id);
+    if (!form) {
+        reportUnknown(id);
+        return;
+    }
+    if (id == st_activate_form_) {
+        return;
+    }
+    hideForms();
+    st_activate_form_ = id;
+
+    const auto running = keepAlive(*form);
+    const auto& dialog = described(script_.forms, id);
+    const auto& set = dialog.set(command.setId());
+    form->iniData(evaluate(set.parameters));
+    for (const auto& listener : set.listeners) {
+        form->addEventListener(listener.event, this,
+                               [this, &dialog, &listener] { onFormEvent(dialog, listener); });
+    }
+    form->activateForm(set.show);
+}
+
+void PrototypeModule::onFormEvent(const ModuleScript::Dialog& dialog,
+                                  const ModuleScript::Listener& listener) {
+    if (!listener.keep) {
+        hideForms();
+    }
+    if (const Form* form = findForm(dialog.id)) {
+        variables.set(dialog.fieldsCollector, form->getFields());
+    }
+    run(listener);
+}
+
+void PrototypeModule::hideForms() {
+    st_activate_form_.clear();
+    for (const auto& [id, form] : arr_forms_) {
+        form->deactivateForm();
+        form->removeEventListeners(this);
+    }
+}
+
+void PrototypeModule::callGateway(const ScriptCommand& command) {
+    const auto found = arr_gatways_.find(command.id());
+    if (found == arr_gatways_.end()) {
+        reportUnknown(command.id());
+        return;
+    }
+    const auto gateway = found->second;
+    const auto& set = described(script_.gates, command.id()).set(command.setId());
+    if (set.operation.empty()) {
+        reportUnknown(command.id() + command.setId());
+        return;
+    }
+    stopHearingGateways();
+    EngineEvent::raise(EngineEvent::ENGINE_REQUEST_START, set.info);
+    for (const auto& listener : set.listeners) {
+        gateway->addEventListener(listener.event, this, [this, &listener](const Event& reply) {
+            onReply(listener, reply.value());
+        });
+    }
+    if (!gateway->invoke(set.operation, evaluate(set.parameters))) {
+        reportUnknown(set.operation);
+        EngineEvent::raise(EngineEvent::ENGINE_REQUEST_STOP);
+    }
+}
+
+void PrototypeModule::onReply(const ModuleScript::Listener& listener, const Value& reply) {
+    stopHearingGateways();
+    EngineEvent::raise(EngineEvent::ENGINE_REQUEST_STOP);
+    run(listener, List{reply});
+}
+
+void PrototypeModule::stopHearingGateways() {
+    for (const auto& [id, gateway] : arr_gatways_) {
+        gateway->removeEventListeners(this);
+    }
+}
+
+void PrototypeModule::runSubModule(const ScriptCommand& command) {
+    IModule* module = findModule(command.id());
+    if (!module) {
+        reportUnknown(command.id());
+        return;
+    }
+    const auto& subModule = described(script_.modules, command.id());
+    subModuleSet_ = &subModule.set(command.setId());
+
+    // Added anew, to be heard after this module's own listener and right before the sub-module's.
+    auto& bus = EngineGlobal::engine();
+    bus.removeEventListener(EngineEvent::FORM_CLOSE, this, &PrototypeModule::onSubModuleClose);
+    bus.addEventListener(EngineEvent::FORM_CLOSE, this, &PrototypeModule::onSubModuleClose);
+
+    if (auto* scripted = dynamic_cast<PrototypeModule*>(module)) {
+        scripted->iniClearEvents(subModule.clearParentEvents);
+    }
+    module->activate(evaluate(subModule.parameters));
+}
+
+void PrototypeModule::onSubModuleClose(const Event& event) {
+    if (subModuleSet_) {
+        runFirst(subModuleSet_->listeners, event.value().text());
+    }
+}
+
+void PrototypeModule::run(const ModuleScript::Listener& listener, const List& arguments) {
+    for (const auto& command : listener.commands) {
+        execute(command, arguments);
+    }
+}
+
+void PrototypeModule::runFirst(const ModuleScript::Listeners& listeners,
+                               std::string_view closeValue) {
+    const auto found = std::ranges::find(listeners, closeValue, &ModuleScript::Listener::event);
+    if (found != listeners.end()) {
+        run(*found);
+    }
+}
+
+List PrototypeModule::evaluate(const ModuleScript::Parameters& parameters) const {
+    List values;
+    for (const auto& parameter : parameters) {
+        values.push_back(parameter.isVariable ? variables[parameter.text] : Value(parameter.text));
+    }
+    return values;
+}
+
+}  // namespace portal_engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/codec/xml.h"
+
+namespace portal_engine {
+
+/// A module's script, read from its XML document: the dialogs, gateways and sub-modules that it
+/// uses, and which commands run on their events. Identifiers keep their prefix, as in
+/// ":form:alert". docs/module_scripts.md describes the document.
+struct ModuleScript {
+    struct Parameter {
+        std::string text;
+        /// The text names one of the module's variables.
+        bool isVariable = false;
+    };
+    using Parameters = std::vector<Parameter>;
+
+    struct Listener {
+        std::string event;
+        /// In the order in which they run.
+        std::vector<std::string> commands;
+        /// The dialog stays shown and listening.
+        bool keep = false;
+    };
+    using Listeners = std::vector<Listener>;
+
+    /// One way of showing a dialog, calling a gateway or running a sub-module.
+    struct Set {
+        Parameters parameters;
+        Listeners listeners;
+        /// A dialog's show type.
+        std::string show;
+        /// A gateway's operation, and the phrase of the wait for its reply.
+        std::string operation;
+        std::string info;
+    };
+
+    /// What dialogs, gates and sub-modules have in common.
+    struct Member {
+        std::string id;
+        /// The name of its class; for a sub-module, of its getter.
+        std::string source;
+        std::map<std::string, Set, std::less<>> sets;
+
+        /// An empty set when there is none of that identifier.
+        const Set& set(std::string_view setId) const;
+    };
+    struct Dialog : Member {
+        std::vector<std::string> skins;
+        std::string fieldsCollector;
+    };
+    struct SubModule : Member {
+        std::vector<std::string> clearParentEvents;
+        Parameters parameters;
+    };
+
+    explicit ModuleScript(const platform::Xml& document);
+    /// The script portal_engine/scripts/<name>.xml of the program's own documents.
+    static ModuleScript builtIn(std::string_view name);
+
+    Listeners listeners;
+    std::vector<Dialog> forms;
+    std::vector<Member> gates;
+    std::vector<SubModule> modules;
+    std::string start;
+};
+
+}  // namespace portal_engine

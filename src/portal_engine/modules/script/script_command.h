@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace portal_engine {
+
+/// A command of a module script, taken apart: a prefix, a name, and perhaps ":set:" and a set's
+/// name, as in ":form:alert:set:error_submit_score".
+struct ScriptCommand {
+    static constexpr std::string_view MODULE = ":module:";
+    static constexpr std::string_view FORM = ":form:";
+    static constexpr std::string_view FUNCTION = ":function:";
+    static constexpr std::string_view GATEWAY = ":gateway:";
+    static constexpr std::string_view SET = ":set:";
+
+    /// Nothing for a text without a prefix, the empty one included.
+    static std::optional<ScriptCommand> parse(std::string_view text);
+
+    /// The identifiers as the script writes them, with their prefixes. Without a set part the
+    /// second matches no set.
+    std::string id() const { return std::string(prefix) + name; }
+    std::string setId() const { return set ? std::string(SET) + *set : std::string(); }
+
+    std::string_view prefix;
+    std::string name;
+    std::optional<std::string> set;
+};
+
+}  // namespace portal_engine
