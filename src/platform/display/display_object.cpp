@@ -129,7 +129,7 @@ void DisplayObject::render(DrawList& list, const DrawState& parentState) const {
 }
 
 void DisplayObject::renderContent(DrawList& list, const DrawState& state) const {
-    if (filters.empty() && brightness == 0) {
+    if (filters.empty() && brightness == 0 && !cacheAsBitmap) {
         effects_.reset();
         draw(list, state);
         return;

@@ -45,6 +45,8 @@ public:
     bool handCursor = false;
     BlendMode blendMode = BlendMode::Inherit;
     std::vector<Filter> filters;
+    /// Draws the object from one bitmap, painted anew only when its content changes.
+    bool cacheAsBitmap = false;
     /// Opened by a right click on the object or a descendant without a menu of its own.
     std::shared_ptr<ContextMenu> contextMenu;
 

@@ -69,4 +69,12 @@ std::shared_ptr<const BitmapFont> findBitmapFont(std::string_view name) {
     return found == fonts.end() ? nullptr : found->second;
 }
 
+std::vector<std::string> bitmapFontNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, font] : perRun<BitmapFonts>().byName) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 }  // namespace platform

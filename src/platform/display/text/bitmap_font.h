@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -46,5 +47,7 @@ void registerBitmapFont(std::shared_ptr<const BitmapFont> font);
 
 /// Null when no font of that name is registered.
 std::shared_ptr<const BitmapFont> findBitmapFont(std::string_view name);
+
+std::vector<std::string> bitmapFontNames();
 
 }  // namespace platform
