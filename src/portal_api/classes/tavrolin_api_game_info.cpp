@@ -48,8 +48,7 @@ const std::string& TavrolinApiGameInfo::site_name() const {
 }
 
 std::optional<std::string> TavrolinApiGameInfo::partner_name() const {
-    const Value& name = object_[kPartnerName.key];
-    return name.isText() ? std::optional(name.text()) : std::nullopt;
+return object_[kPartnerName.key].optionalText();
 }
 
 const std::string& TavrolinApiGameInfo::game_name() const {
