@@ -137,6 +137,8 @@ private:
     void onResize();
     void countTowardsReady();
 
+    void showSplash(const PictureSource& preroll, const PictureSource& border);
+    void unscaleStage();
     platform::Rect startViewPort();
     void applyResolution();
 

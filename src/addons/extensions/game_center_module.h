@@ -48,6 +48,8 @@ private:
     bool available() const;
     void subscribe();
     void login();
+    /// Shows the overlay. Without a service it ends the request instead, and gives false.
+    bool begin(platform::Sprite* busyParent, std::string_view eventIfUnavailable);
     void submit(const Request& request, platform::Sprite* busyParent);
     void checkSteck(bool signedIn);
 

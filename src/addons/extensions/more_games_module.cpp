@@ -1,0 +1,169 @@
+#include "addons/extensions/more_games_module.h"
+
+#include <algorithm>
+
+#include "addons/addons.h"
+#include "addons/extensions/notification_module.h"
+#include "platform/codec/limits.h"
+#include "platform/core/log.h"
+#include "platform/core/numbers.h"
+#include "platform/core/strings.h"
+#include "platform/net/http.h"
+#include "platform/store/files.h"
+
+namespace addons {
+
+using namespace platform;
+using Events = KelvarixGameFrameworkAddonsEvents;
+using Game = KelvarixGameStructure;
+using MoreGames = KelvarixMoreGamesModule;
+
+namespace {
+
+constexpr std::string_view kStoreKey = "games";
+constexpr std::string_view kMergeTimeKey = "t";
+constexpr std::string_view kBuiltInCatalogue = "addons/games.xml";
+constexpr double kUpdateIntervalMs = 1000;
+constexpr std::size_t kMaxCatalogueBytes = 1 << 20;
+
+KelvarixGameFrameworkAddons& framework() {
+    return KelvarixGameFrameworkAddons::instance();
+}
+
+/// The records of the games by their identifiers; no record before the very first merge.
+const Value& storedCatalogue() {
+    return framework().getLocalStore(kStoreKey);
+}
+
+/// In the catalogue's order, and no more than a store can read back.
+std::vector<Game> gamesOfThisPlatform(const Xml& catalogue) {
+    const std::string block(framework().os());
+    std::vector<Game> games;
+    for (const pugi::xml_node game : catalogue.root().children("game")) {
+        if (game.child(block.c_str()) && games.size() < kMaxRecordEntries) {
+            games.emplace_back(game, static_cast<unsigned>(games.size()));
+        }
+    }
+    return games;
+}
+
+bool isOlder(std::string_view installedVersion, std::string_view listedVersion) {
+    const auto installed = split(installedVersion, '.');
+    const auto listed = split(listedVersion, '.');
+    for (std::size_t i = 0; i < std::min(installed.size(), listed.size()); ++i) {
+        // A part that is no number compares as neither less nor greater, and so decides nothing.
+        const auto order = parseNumber(installed[i]) <=> parseNumber(listed[i]);
+        if (std::is_lt(order) || std::is_gt(order)) {
+            return std::is_lt(order);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+MoreGames& MoreGames::instance() {
+    return perRun<MoreGames>();
+}
+
+void MoreGames::ini() {
+    update();
+}
+
+void MoreGames::update() {
+    if (loading_ || (lastMergeMs_ && scheduler().now() - *lastMergeMs_ <= kUpdateIntervalMs)) {
+        return;
+    }
+    initialized_ = false;
+    loading_ = true;
+    http().fetch({.url = framework().more_games_url(), .maxBytes = kMaxCatalogueBytes}, {this, &MoreGames::onDownload});
+}
+
+void MoreGames::onDownload(const HttpResponse& response) {
+    if (const auto catalogue = response.ok() ? parseXml(response.text()) : std::nullopt) {
+        updateXML(*catalogue);
+    } else {
+        debugLog("Error loading " + framework().more_games_url());
+        updateXML(builtInXml(kBuiltInCatalogue));
+    }
+}
+
+void MoreGames::updateXML(const Xml& catalogue) {
+    const Value& before = storedCatalogue();
+    // To a new player every game is new, so none is pointed out.
+    const bool first = !before.isRecord();
+    Record merged;
+    for (Game& game : gamesOfThisPlatform(catalogue)) {
+        game.active = first || before[game.id()][Game::kActiveKey].toFlag();
+        Record record = game.object();
+        record.set(kMergeTimeKey, roundHalfUp(scheduler().epochMs()));
+        merged.set(game.id(), std::move(record));
+    }
+    framework().setLocalStore(kStoreKey, std::move(merged));
+
+    initialized_ = true;
+    loading_ = false;
+    lastMergeMs_ = scheduler().now();
+    dispatchEvent(Events::MODULE_MOREGAMES_INITIALIZED);
+}
+
+std::vector<Game> MoreGames::games() {
+    std::vector<Game> entries;
+    for (const auto& [id, stored] : storedCatalogue().record()) {
+        entries.push_back(Game::restore(stored));
+    }
+    std::ranges::stable_sort(entries, std::greater(), &Game::index);
+    return entries;
+}
+
+unsigned MoreGames::isNewGamesNotification() {
+    const auto unseen = [](const Record::Entry& game) { return !game.second[Game::kActiveKey].toFlag(); };
+    return static_cast<unsigned>(std::ranges::count_if(storedCatalogue().record(), unseen));
+}
+
+bool MoreGames::isUpdateNotification() {
+    const Value& own = storedCatalogue()[framework().app_name()];
+    return own.isRecord() && isOlder(framework().app_version(), Game::restore(own).version());
+}
+
+unsigned MoreGames::amount_notifications() {
+    return isNewGamesNotification() + (isUpdateNotification() ? 1 : 0);
+}
+
+void MoreGames::clearNewGamesNotifications() {
+    if (!storedCatalogue().isRecord()) {
+        return;
+    }
+    Record seen;
+    for (const auto& [id, stored] : storedCatalogue().record()) {
+        Record record = stored.record();
+        record.set(Game::kActiveKey, true);
+        seen.set(id, std::move(record));
+    }
+    framework().setLocalStore(kStoreKey, std::move(seen));
+}
+
+void MoreGames::natificate() {
+    if (initialized_) {
+        postNotifications();
+    } else {
+        addEventListener(Events::MODULE_MOREGAMES_INITIALIZED, this, &MoreGames::postNotifications);
+    }
+}
+
+void MoreGames::postNotifications() {
+    removeEventListener(Events::MODULE_MOREGAMES_INITIALIZED, this, &MoreGames::postNotifications);
+    auto& notifications = KelvarixNotificationModule::instance();
+    unsigned count = isNewGamesNotification();
+    if (count > 0) {
+        notifications.sendNotification(Events::NOTIFICATION_NEW_GAMES, count);
+    }
+    if (isUpdateNotification()) {
+        notifications.sendNotification(Events::NOTIFICATION_NEW_GAME_VERSION, ++count);
+    }
+    if (count > 0) {
+        dispatchEvent(Events::NOTIFICATION);
+    }
+}
+
+}  // namespace addons
