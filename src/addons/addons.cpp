@@ -45,14 +45,17 @@ std::string systemWord() {
 }
 
 Rect designResolution(const Xml& descriptor) {
-    const std::string_view aspectRatio = descriptor.root().child("initialWindow").child_value("aspectRatio");
+    const std::string_view aspectRatio =
+        descriptor.root().child("initialWindow").child_value("aspectRatio");
     return aspectRatio == "landscape" ? kLandscapeDesign : kPortraitDesign;
 }
 
 }  // namespace
 
-Addons::KelvarixGameFrameworkAddons(RunKey /*key*/) : os_(detectOs()), resolution_(kLandscapeDesign) {
-    debugLog(fmt::format("Kelvarix game framework add-ons {}, player {}, runtime {}", version, device().playerType(), device().version()));
+Addons::KelvarixGameFrameworkAddons(RunKey /*key*/)
+    : os_(detectOs()), resolution_(kLandscapeDesign) {
+    debugLog(fmt::format("Kelvarix game framework add-ons {}, player {}, runtime {}", version,
+                         device().playerType(), device().version()));
 }
 
 Addons& Addons::instance() {
@@ -79,7 +82,9 @@ bool Addons::isBrowser() {
     return device().playerType() == "ActiveX" || device().playerType() == "PlugIn";
 }
 
-void Addons::ini(RuntimeStage& stage, std::string_view appleId, const PictureSource& preroll, const PictureSource& prerollBorder, Xml descriptor, std::string_view /*language*/, unsigned adsPosition, bool debug) {
+void Addons::ini(RuntimeStage& stage, std::string_view appleId, const PictureSource& preroll,
+                 const PictureSource& prerollBorder, Xml descriptor, std::string_view /*language*/,
+                 unsigned adsPosition, bool debug) {
     stage_ = &stage;
     debug_ = debug;
     descriptor_ = std::move(descriptor);
@@ -90,7 +95,8 @@ void Addons::ini(RuntimeStage& stage, std::string_view appleId, const PictureSou
     showSplash(preroll, prerollBorder);
 
     KelvarixGameFrameworkAddonsLocalisation::ini();
-    moreGamesUrl_ = fmt::format("{}{}?{}", settings().catalogue_host, kCataloguePath, numberToText(chance().next()));
+    moreGamesUrl_ = fmt::format("{}{}?{}", settings().catalogue_host, kCataloguePath,
+                                numberToText(chance().next()));
     startModules(adsPosition);
     if (isAppRuntime()) {
         device().addEventListener(Device::ACTIVATE, this, &Addons::update);
@@ -124,7 +130,9 @@ const Value& Addons::getLocalStore(std::string_view key) const {
 
 void Addons::trackEvent(std::string_view action) const {
     if (auto* tracker = service<Analytics>()) {
-        tracker->track({.account = settings().tracker_key, .category = getAppProperty("id"), .action = std::string(action)});
+        tracker->track({.account = settings().tracker_key,
+                        .category = getAppProperty("id"),
+                        .action = std::string(action)});
     }
 }
 

@@ -23,7 +23,8 @@ constexpr int kFramePriority = std::numeric_limits<int>::max();
 void Addons::setRenderer(std::shared_ptr<Renderer> renderer) {
     renderer_ = std::move(renderer);
     renderer_->addEventListener(Renderer::CONTEXT_CREATE, this, &Addons::onContextCreate);
-    renderer_->addEventListener(Renderer::CONTEXT_ERROR, this, [this] { dispatchEvent(Events::RENDERER_CONTEXT_ERROR); });
+    renderer_->addEventListener(Renderer::CONTEXT_ERROR, this,
+                                [this] { dispatchEvent(Events::RENDERER_CONTEXT_ERROR); });
 }
 
 void Addons::delay(Callback<> function, int frames) {

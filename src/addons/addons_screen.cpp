@@ -38,7 +38,8 @@ Rect Addons::transformViewPort(double width, double height) {
         const double shrink = std::max(resolution_.width / width, resolution_.height / height);
         const double fitWidth = resolution_.width / shrink;
         const double fitHeight = resolution_.height / shrink;
-        lastViewPort_ = {roundHalfUp((width - fitWidth) / 2), roundHalfUp((height - fitHeight) / 2), roundHalfUp(fitWidth), roundHalfUp(fitHeight)};
+        lastViewPort_ = {roundHalfUp((width - fitWidth) / 2), roundHalfUp((height - fitHeight) / 2),
+                         roundHalfUp(fitWidth), roundHalfUp(fitHeight)};
     }
     return lastViewPort_;
 }
@@ -79,7 +80,8 @@ bool Addons::iPad() {
     if (!iPad_) {
         const int width = device().screenWidth;
         const int height = device().screenHeight;
-        debugLog(fmt::format("Full screen {}x{}, stage {}x{}", width, height, stage_->stageWidth(), stage_->stageHeight()));
+        debugLog(fmt::format("Full screen {}x{}, stage {}x{}", width, height, stage_->stageWidth(),
+                             stage_->stageHeight()));
         iPad_ = std::ranges::count(kTabletShortSides, std::min(width, height)) > 0;
     }
     return *iPad_;
@@ -105,7 +107,8 @@ void Addons::showSplash(const PictureSource& preroll, const PictureSource& borde
         stage_->align = StageAlign::Center;
         stage_->setScaleMode(ScaleMode::ShowAll);
     }
-    splash_.show({.stage = stage_, .viewport = viewport, .resolution = resolution_}, preroll, border, {this, &Addons::countTowardsReady});
+    splash_.show({.stage = stage_, .viewport = viewport, .resolution = resolution_}, preroll,
+                 border, {this, &Addons::countTowardsReady});
 }
 
 void Addons::clearPreroll() {

@@ -12,8 +12,10 @@ using namespace platform;
 
 namespace {
 
-void load(std::string_view loader, std::string_view path, const ApplicationFiles::BytesReceiver& complete) {
-    const std::string complaint = fmt::format("Error, {}. File is not existe app:/{}", loader, path);
+void load(std::string_view loader, std::string_view path,
+          const ApplicationFiles::BytesReceiver& complete) {
+    const std::string complaint =
+        fmt::format("Error, {}. File is not existe app:/{}", loader, path);
     const auto onFile = [complaint, complete](std::optional<Bytes> bytes) {
         if (!bytes) {
             debugLog(complaint);
@@ -33,7 +35,8 @@ void ApplicationFiles::asyncLoadAtf(std::string_view path, const BytesReceiver& 
     load("asyncLoadAtf", path, complete);
 }
 
-void ApplicationFiles::asyncLoadImage(std::string_view path, const Callback<std::shared_ptr<Bitmap>>& complete) {
+void ApplicationFiles::asyncLoadImage(std::string_view path,
+                                      const Callback<std::shared_ptr<Bitmap>>& complete) {
     const auto decode = [path = std::string(path), complete](const std::optional<Bytes>& bytes) {
         auto picture = bytes ? decodePicture(*bytes) : nullptr;
         if (bytes && !picture) {
@@ -44,7 +47,8 @@ void ApplicationFiles::asyncLoadImage(std::string_view path, const Callback<std:
     asyncLoadBytes(path, {complete.owner(), decode});
 }
 
-void ApplicationFiles::asynLoadXML(std::string_view path, const Callback<std::optional<Xml>>& complete) {
+void ApplicationFiles::asynLoadXML(std::string_view path,
+                                   const Callback<std::optional<Xml>>& complete) {
     const auto parse = [complete](const std::optional<Bytes>& bytes) {
         complete(bytes ? parseXml(asText(*bytes)) : std::nullopt);
     };

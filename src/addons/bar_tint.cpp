@@ -18,7 +18,8 @@ Rgb ColorChannels::getColorAverage(const Bitmap& bitmap) {
     unsigned blue = 0;
     for (int row = 0; row < kGridSide; ++row) {
         for (int column = 0; column < kGridSide; ++column) {
-            const Rgb sample = bitmap.pixel(bitmap.width() * column / kGridSide, bitmap.height() * row / kGridSide);
+            const Rgb sample = bitmap.pixel(bitmap.width() * column / kGridSide,
+                                            bitmap.height() * row / kGridSide);
             red += extractRed(sample);
             green += extractGreen(sample);
             blue += extractBlue(sample);

@@ -20,7 +20,8 @@ constexpr double kFadeFrames = 30;
 
 }  // namespace
 
-void Splash::show(const Place& place, const PictureSource& picture, const PictureSource& border, Callback<> stepDone) {
+void Splash::show(const Place& place, const PictureSource& picture, const PictureSource& border,
+                  Callback<> stepDone) {
     place_ = place;
     stepDone_ = std::move(stepDone);
     load(picture, &Splash::drawPicture);
@@ -29,7 +30,9 @@ void Splash::show(const Place& place, const PictureSource& picture, const Pictur
 
 void Splash::fadeOut() {
     if (Image* picture = picture_.get()) {
-        tweens().to(*picture, {.alpha = 0}, {.time = kFadeFrames, .useFrames = true, .onComplete = {picture, &Image::dispose}});
+        tweens().to(
+            *picture, {.alpha = 0},
+            {.time = kFadeFrames, .useFrames = true, .onComplete = {picture, &Image::dispose}});
     }
 }
 
@@ -71,7 +74,9 @@ void Splash::drawPicture(const Picture& picture) {
         debugLog("Preroll screen has difference resolution by game's resolution");
     }
     const double scale = std::max(view.width / width, view.height / height);
-    picture_ = addImage(picture, scale, {(view.width - width * scale) / 2, (view.height - height * scale) / 2}, view);
+    picture_ =
+        addImage(picture, scale,
+                 {(view.width - width * scale) / 2, (view.height - height * scale) / 2}, view);
     picture_->name = "preroll";
 }
 
@@ -81,17 +86,21 @@ void Splash::drawBorder(const Picture& art) {
     if (view.x > 0) {
         const double scale = view.height / art->height();
         bars_[0] = addImage(art, scale, {}, {view.right(), 0, view.x, view.height});
-        bars_[1] = addImage(art, scale, {view.x - art->width() * scale, 0}, {0, 0, view.x, view.height});
+        bars_[1] =
+            addImage(art, scale, {view.x - art->width() * scale, 0}, {0, 0, view.x, view.height});
     } else if (view.y > 0) {
         const double scale = view.width / art->width();
         bars_[0] = addImage(art, scale, {}, {0, view.bottom(), view.width, view.y});
-        bars_[1] = addImage(art, scale, {0, view.y - art->height() * scale}, {0, 0, view.width, view.y});
+        bars_[1] =
+            addImage(art, scale, {0, view.y - art->height() * scale}, {0, 0, view.width, view.y});
     }
 }
 
-std::shared_ptr<Image> Splash::addImage(const Picture& source, double scale, Point shift, const Rect& area) const {
+std::shared_ptr<Image> Splash::addImage(const Picture& source, double scale, Point shift,
+                                        const Rect& area) const {
     const auto bitmap = std::make_shared<Bitmap>(toInt32(area.width), toInt32(area.height));
-    paint(source, *bitmap, Matrix::scaling(scale, scale).then(Matrix::translation(shift.x, shift.y)));
+    paint(source, *bitmap,
+          Matrix::scaling(scale, scale).then(Matrix::translation(shift.x, shift.y)));
     auto image = place_.stage->add<Image>(Texture::fromBitmap(bitmap));
     image->setPosition({area.x, area.y});
     image->touchable = false;

@@ -12,9 +12,12 @@ namespace portal_api {
 using namespace platform;
 using Actions = TavrolinApiActions;
 
-void TavrolinApi::ini(RuntimeStage* stage, std::string_view siteName, OptionalText partnerName, OptionalText gameName, bool multilanguage, bool playButton, bool debug, const Value& options) {
+void TavrolinApi::ini(RuntimeStage* stage, std::string_view siteName, OptionalText partnerName,
+                      OptionalText gameName, bool multilanguage, bool playButton, bool debug,
+                      const Value& options) {
     TavrolinApiGlobal::ini();
-action({Actions::INI, stage ? shared(*stage) : nullptr, siteName, partnerName, gameName, multilanguage, playButton, debug, options});
+    action({Actions::INI, stage ? shared(*stage) : nullptr, siteName, partnerName, gameName,
+            multilanguage, playButton, debug, options});
 }
 
 std::string TavrolinApi::language() {
@@ -129,11 +132,13 @@ void TavrolinApi::pause() {
     action({Actions::PAUSE});
 }
 
-void TavrolinApi::sendScore(std::string_view boardId, std::string_view boardName, double score, const Value& data) {
+void TavrolinApi::sendScore(std::string_view boardId, std::string_view boardName, double score,
+                            const Value& data) {
     action({Actions::SUBMIT_SCORE, boardId, boardName, score, data});
 }
 
-void TavrolinApi::sendTemporaryScore(std::string_view boardId, std::string_view boardName, double score, const Value& data) {
+void TavrolinApi::sendTemporaryScore(std::string_view boardId, std::string_view boardName,
+                                     double score, const Value& data) {
     action({Actions::SUBMIT_TEMPORARY_SCORE, boardId, boardName, score, data});
 }
 
@@ -189,14 +194,15 @@ void TavrolinApi::trackEvent(std::string_view trackerAction, std::string_view la
     action({Actions::TRACK_EVENT, trackerAction, label, value});
 }
 
-void TavrolinApi::associate(const std::shared_ptr<DisplayObject>& object, std::string_view setting) {
+void TavrolinApi::associate(const std::shared_ptr<DisplayObject>& object,
+                            std::string_view setting) {
     action({Actions::ASSOCIATE, object, setting});
 }
 
 void TavrolinApi::cache(DisplayObject& object, bool on) {
     if (device().isApplicationSandbox()) {
-object.cacheAsBitmap = on;
-}
+        object.cacheAsBitmap = on;
+    }
 }
 
 }  // namespace portal_api

@@ -38,7 +38,9 @@ std::string_view lastPart(std::string_view className) {
 template <class Symbol>
 Symbol logIfMissing(Symbol symbol, std::string_view className) {
     if (!symbol) {
-        debugLog(fmt::format("Error: GameFormAsset '{}' class is not exist. Check Linkage Name In Library", className));
+        debugLog(fmt::format(
+            "Error: GameFormAsset '{}' class is not exist. Check Linkage Name In Library",
+            className));
     }
     return symbol;
 }
@@ -55,13 +57,17 @@ Rect captureArea(const DisplayObject& object) {
 
 }  // namespace
 
-Depositary::KelvarixGameFrameworkAbstractAtlasDepositary(std::string_view name, std::vector<Description> descriptions, std::vector<AtlasImage> images) : name_(name) {
+Depositary::KelvarixGameFrameworkAbstractAtlasDepositary(std::string_view name,
+                                                         std::vector<Description> descriptions,
+                                                         std::vector<AtlasImage> images)
+    : name_(name) {
     ini(std::move(descriptions), std::move(images));
 }
 
 void Depositary::ini(std::vector<Description> descriptions, std::vector<AtlasImage> images) {
     if (descriptions.size() != images.size()) {
-        debugLog(fmt::format("Warrning. Depositary {} don't have equival amount of XML & PNG", name_));
+        debugLog(
+            fmt::format("Warrning. Depositary {} don't have equival amount of XML & PNG", name_));
     }
     for (std::size_t i = 0; i < std::min(descriptions.size(), images.size()); ++i) {
         if (auto* path = std::get_if<std::string>(&images[i])) {
@@ -76,7 +82,8 @@ void Depositary::ini(std::vector<Description> descriptions, std::vector<AtlasIma
 void Depositary::addEmbedded(const Description& description, const AtlasImage& image) {
     const auto* document = std::get_if<Xml>(&description);
     const auto* compressed = std::get_if<Bytes>(&image);
-    const auto bitmap = compressed ? decodeAtf(*compressed) : std::get<std::shared_ptr<const Bitmap>>(image);
+    const auto bitmap =
+        compressed ? decodeAtf(*compressed) : std::get<std::shared_ptr<const Bitmap>>(image);
     if (document && bitmap) {
         atlases_.emplace_back(bitmap, document->root());
     } else {
@@ -138,7 +145,8 @@ std::optional<Texture> Depositary::getTexture(std::string_view textureName) {
 
 const Textures& Depositary::getTextures(std::string_view prefix) {
     const auto cached = lists_.find(prefix);
-    return cached != lists_.end() ? cached->second : lists_.emplace(prefix, findTextures(prefix)).first->second;
+    return cached != lists_.end() ? cached->second
+                                  : lists_.emplace(prefix, findTextures(prefix)).first->second;
 }
 
 Textures Depositary::findTextures(std::string_view prefix) const {
@@ -147,7 +155,8 @@ Textures Depositary::findTextures(std::string_view prefix) const {
             return found;
         }
     }
-    debugLog(fmt::format("Warning: Texture {} is not exits in ATLASES. It will be generated from LIBRARY", prefix));
+    debugLog(fmt::format(
+        "Warning: Texture {} is not exits in ATLASES. It will be generated from LIBRARY", prefix));
     Textures drawn;
     for (const auto& frame : getBitmapDatas(prefix)) {
         drawn.push_back(Texture::fromBitmap(frame));

@@ -11,7 +11,8 @@ namespace addons {
 /// registers nothing.
 class KelvarixGameFrameworkAbstractFontDepositary {
 public:
-    KelvarixGameFrameworkAbstractFontDepositary(const platform::Xml& description, std::shared_ptr<const platform::Bitmap> image) {
+    KelvarixGameFrameworkAbstractFontDepositary(const platform::Xml& description,
+                                                std::shared_ptr<const platform::Bitmap> image) {
         if (!description.empty()) {
             const auto letters = platform::Texture::fromBitmap(std::move(image));
             registerBitmapFont(std::make_shared<platform::BitmapFont>(letters, description.root()));

@@ -101,27 +101,36 @@ void GameCenter::showAchievements(Sprite* busyParent) {
     }
 }
 
-void GameCenter::submitScoreToLeaderBoard(std::string_view category, double score, Sprite* busyParent) {
+void GameCenter::submitScoreToLeaderBoard(std::string_view category, double score,
+                                          Sprite* busyParent) {
     trace(fmt::format("submitScoreToLeaderBoard {} {}", category, score));
-    const auto send = [category = std::string(category), score](GameService& to) { to.reportScore(category, toInt32(score)); };
+    const auto send = [category = std::string(category), score](GameService& to) {
+        to.reportScore(category, toInt32(score));
+    };
     submit({.send = send,
             .failureEvent = Events::GAMECENTER_SCORE_REPORT_FAILED,
-            .refusal = "Can't submit score, becouse stack is full, wait to previous request"}, busyParent);
+            .refusal = "Can't submit score, becouse stack is full, wait to previous request"},
+           busyParent);
 }
 
-void GameCenter::takeAchievement(std::string_view identifier, double percentage, Sprite* busyParent) {
+void GameCenter::takeAchievement(std::string_view identifier, double percentage,
+                                 Sprite* busyParent) {
     trace(fmt::format("takeAchievement {} {}", identifier, percentage));
-    const auto send = [identifier = std::string(identifier), percentage](GameService& to) { to.reportAchievement(identifier, percentage); };
+    const auto send = [identifier = std::string(identifier), percentage](GameService& to) {
+        to.reportAchievement(identifier, percentage);
+    };
     submit({.send = send,
             .failureEvent = Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED,
-            .refusal = "Can't take achievement, becouse stack is full, wait to previous request"}, busyParent);
+            .refusal = "Can't take achievement, becouse stack is full, wait to previous request"},
+           busyParent);
 }
 
 void GameCenter::resetAchievements(Sprite* busyParent) {
     trace("resetAchievements");
     submit({.send = &GameService::resetAchievements,
             .failureEvent = Events::GAMECENTER_ACHIEVEMENT_RESET_FAILED,
-            .refusal = "Can't reset achievements, stack is full, wait to previous request"}, busyParent);
+            .refusal = "Can't reset achievements, stack is full, wait to previous request"},
+           busyParent);
 }
 
 bool GameCenter::begin(Sprite* busyParent, std::string_view eventIfUnavailable) {
@@ -162,7 +171,8 @@ void GameCenter::checkSteck(bool signedIn) {
     if (!pending_) {
         return;
     }
-    // The slot stays taken meanwhile, so a player who still counts as signed out is not asked again.
+    // The slot stays taken meanwhile, so a player who still counts as signed out is not asked
+    // again.
     const Request request = *pending_;
     if (signedIn) {
         submit(request, nullptr);

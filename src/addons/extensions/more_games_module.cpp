@@ -76,7 +76,8 @@ void MoreGames::update() {
     }
     initialized_ = false;
     loading_ = true;
-    http().fetch({.url = framework().more_games_url(), .maxBytes = kMaxCatalogueBytes}, {this, &MoreGames::onDownload});
+    http().fetch({.url = framework().more_games_url(), .maxBytes = kMaxCatalogueBytes},
+                 {this, &MoreGames::onDownload});
 }
 
 void MoreGames::onDownload(const HttpResponse& response) {
@@ -117,7 +118,9 @@ std::vector<Game> MoreGames::games() {
 }
 
 unsigned MoreGames::isNewGamesNotification() {
-    const auto unseen = [](const Record::Entry& game) { return !game.second[Game::kActiveKey].toFlag(); };
+    const auto unseen = [](const Record::Entry& game) {
+        return !game.second[Game::kActiveKey].toFlag();
+    };
     return static_cast<unsigned>(std::ranges::count_if(storedCatalogue().record(), unseen));
 }
 

@@ -46,7 +46,8 @@ LocalNotification compose(const Kind& kind, unsigned count) {
 
 }  // namespace
 
-KelvarixNotificationModule::KelvarixNotificationModule(RunKey /*key*/) : notifier_(service<Notifier>()) {
+KelvarixNotificationModule::KelvarixNotificationModule(RunKey /*key*/)
+    : notifier_(service<Notifier>()) {
     if (!notifier_) {
         debugLog("Error INI Notification System. Exctension should be in PACKAGE");
         return;
@@ -54,7 +55,8 @@ KelvarixNotificationModule::KelvarixNotificationModule(RunKey /*key*/) : notifie
     notifier_->addEventListener(Notifier::ACTION, this, [](const Event& event) {
         debugLog("Notification action received. Type: " + event.value().toText());
     });
-    notifier_->addEventListener(Notifier::STATUS, this, [] { debugLog("Notification status event received!"); });
+    notifier_->addEventListener(Notifier::STATUS, this,
+                                [] { debugLog("Notification status event received!"); });
 }
 
 KelvarixNotificationModule& KelvarixNotificationModule::instance() {

@@ -50,8 +50,10 @@ void KelvarixRateBoxModule::ini() {
 void KelvarixRateBoxModule::subscribe() {
     prompt_->addEventListener(RatingPrompt::RATE_SELECTED, this, [this] { finish("rated"); });
     prompt_->addEventListener(RatingPrompt::LATER_SELECTED, this, [this] { finish("canceled"); });
-    prompt_->addEventListener(RatingPrompt::NEVER_SELECTED, this, [this] { finish("will never rate"); });
-    prompt_->addEventListener(RatingPrompt::DISPLAYED, this, [] { debugLog("RateBox: displayed"); });
+    prompt_->addEventListener(RatingPrompt::NEVER_SELECTED, this,
+                              [this] { finish("will never rate"); });
+    prompt_->addEventListener(RatingPrompt::DISPLAYED, this,
+                              [] { debugLog("RateBox: displayed"); });
 }
 
 void KelvarixRateBoxModule::rate() {

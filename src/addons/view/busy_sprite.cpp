@@ -18,7 +18,8 @@ constexpr double kSpinnerAlpha = 0.9;
 
 void fadeIn(DisplayObject& object, double alpha) {
     object.alpha = 0;
-    tweens().to(object, {.alpha = alpha}, {.time = kFadeFrames, .delay = kDelayFrames, .useFrames = true});
+    tweens().to(object, {.alpha = alpha},
+                {.time = kFadeFrames, .delay = kDelayFrames, .useFrames = true});
 }
 
 }  // namespace

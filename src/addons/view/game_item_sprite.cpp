@@ -43,14 +43,16 @@ void addMark(Sprite& frame, std::string_view symbol, Point position = {}) {
 
 /// Untrimmed, so that it lies exactly where the plain face did.
 Texture flattened(const DisplayObject& object) {
-    const auto picture = std::make_shared<Bitmap>(toInt32(std::ceil(object.width())), toInt32(std::ceil(object.height())));
+    const auto picture = std::make_shared<Bitmap>(toInt32(std::ceil(object.width())),
+                                                  toInt32(std::ceil(object.height())));
     paint(object, *picture);
     return Texture::fromBitmap(picture);
 }
 
 }  // namespace
 
-KelvarixGameItemSprite::KelvarixGameItemSprite(KelvarixGameStructure game, bool landscape, bool ownEntry)
+KelvarixGameItemSprite::KelvarixGameItemSprite(KelvarixGameStructure game, bool landscape,
+                                               bool ownEntry)
     : game_(std::move(game)), landscape_(landscape), ownEntry_(ownEntry) {
     name = game_.id();
 }
@@ -87,7 +89,8 @@ void KelvarixGameItemSprite::loadIcon() {
     const auto onResponse = [this](const HttpResponse& response) {
         iniImage(response.ok() ? decodePicture(response.body) : nullptr);
     };
-    http().fetch({.url = game_.image() + "?" + numberToText(chance().next())}, {spinner_.get(), onResponse});
+    http().fetch({.url = game_.image() + "?" + numberToText(chance().next())},
+                 {spinner_.get(), onResponse});
 }
 
 void KelvarixGameItemSprite::iniImage(const std::shared_ptr<const Bitmap>& icon) {

@@ -16,10 +16,13 @@ using Events = KelvarixGameFrameworkAddonsEvents;
 using MoreGames = KelvarixMoreGamesModule;
 
 Badge::KelvarixMoreGamesNatificatorImage(Weak<DisplayObject> anchor, double dx, double dy)
-    : Image(Texture::fromBitmap(std::make_shared<Bitmap>(1, 1))), anchor_(std::move(anchor)), offset_{dx, dy} {
+    : Image(Texture::fromBitmap(std::make_shared<Bitmap>(1, 1))),
+      anchor_(std::move(anchor)),
+      offset_{dx, dy} {
     touchable = false;
     MoreGames::instance().addEventListener(Events::NOTIFICATION, this, &Badge::updateNotification);
-    MoreGames::instance().addEventListener(Events::MODULE_MOREGAMES_INITIALIZED, this, &Badge::redraw);
+    MoreGames::instance().addEventListener(Events::MODULE_MOREGAMES_INITIALIZED, this,
+                                           &Badge::redraw);
     updateNotification();
 }
 

@@ -18,7 +18,8 @@ using MoreGames = KelvarixMoreGamesModule;
 
 namespace {
 
-constexpr std::string_view kCatalogueReady = KelvarixGameFrameworkAddonsEvents::MODULE_MOREGAMES_INITIALIZED;
+constexpr std::string_view kCatalogueReady =
+    KelvarixGameFrameworkAddonsEvents::MODULE_MOREGAMES_INITIALIZED;
 
 struct Layout {
     std::string_view background;
@@ -34,8 +35,18 @@ struct Layout {
     }
 };
 
-constexpr Layout kLandscape{.background = "AssetBg1", .closeButton = {967, 8}, .firstTile = {48, 65}, .step = {156, 176}, .columns = 6, .maxTiles = 24};
-constexpr Layout kPortrait{.background = "AssetBg2", .closeButton = {711, 8}, .firstTile = {72, 76}, .step = {160, 192}, .columns = 4, .maxTiles = 20};
+constexpr Layout kLandscape{.background = "AssetBg1",
+                            .closeButton = {967, 8},
+                            .firstTile = {48, 65},
+                            .step = {156, 176},
+                            .columns = 6,
+                            .maxTiles = 24};
+constexpr Layout kPortrait{.background = "AssetBg2",
+                           .closeButton = {711, 8},
+                           .firstTile = {72, 76},
+                           .step = {160, 192},
+                           .columns = 4,
+                           .maxTiles = 20};
 
 /// This game itself is listed only when there is an update for it, and then first.
 std::vector<KelvarixGameStructure> gamesToShow(const std::string& ownId) {
@@ -66,7 +77,8 @@ KelvarixMoreGamesSprite::KelvarixMoreGamesSprite(bool landscape) : landscape_(la
     if (MoreGames::instance().initialized()) {
         iniGameList();
     } else {
-        MoreGames::instance().addEventListener(kCatalogueReady, this, &KelvarixMoreGamesSprite::iniGameList);
+        MoreGames::instance().addEventListener(kCatalogueReady, this,
+                                               &KelvarixMoreGamesSprite::iniGameList);
     }
 }
 

@@ -124,7 +124,9 @@ public:
     /// The text form, or `fallback` for none.
     std::string toTextOr(std::string_view fallback = {}) const;
     /// Nothing unless the value is a text.
-    std::optional<std::string> optionalText() const { return isText() ? std::optional(text()) : std::nullopt; }
+    std::optional<std::string> optionalText() const {
+        return isText() ? std::optional(text()) : std::nullopt;
+    }
 
     /// Equal in kind and content; handles are equal when they share their object.
     bool operator==(const Value& other) const;

@@ -47,7 +47,9 @@ void loadEngine(const EngineReceiver& done) {
         done(engines().create(EngineRegistry::kBuiltIn));
         return;
     }
-    const std::string address = fmt::format("{}?{}_{}", TavrolinApiGlobal::st_securi_url(), TavrolinApiGlobal::st_api_version(), TavrolinApiGlobal::getCashDay());
+    const std::string address =
+        fmt::format("{}?{}_{}", TavrolinApiGlobal::st_securi_url(),
+                    TavrolinApiGlobal::st_api_version(), TavrolinApiGlobal::getCashDay());
     if (!parseAddress(address)) {
         done(carriedEngine());
         return;

@@ -20,7 +20,8 @@ bool isTrusted(std::string_view url) {
 }
 
 void handOver(const Value& name, const Value& content, Sprite& clip) {
-    TavrolinApiExtended::action({TavrolinApiActions::INI_EXTERNAL_DISPLAY_OBJECT, name, content, shared(clip), nullptr});
+    TavrolinApiExtended::action(
+        {TavrolinApiActions::INI_EXTERNAL_DISPLAY_OBJECT, name, content, shared(clip), nullptr});
 }
 
 void onLoaded(const HttpResponse& response, const Value& name, Sprite& clip) {
@@ -42,7 +43,9 @@ void loadExternalDisplayObject(Sprite& parent, const Value& request) {
     if (url.empty()) {
         handOver(name, nullptr, *clip);
     } else if (isTrusted(url)) {
-        http().fetch({.url = url}, {clip, [clip, name](const HttpResponse& response) { onLoaded(response, name, *clip); }});
+        http().fetch({.url = url}, {clip, [clip, name](const HttpResponse& response) {
+                                        onLoaded(response, name, *clip);
+                                    }});
     }
 }
 

@@ -120,9 +120,12 @@ void Router::followEngineSettings() {
             take(dynamic_cast<const TavrolinApiEvent&>(event).message().value());
         });
     };
-    follow(TavrolinApiEvent::LANGUAGE_ON_CHANGE, [](const Value& code) { Global::setLanguage(code.toTextOr(Global::language())); });
-    follow(TavrolinApiEvent::MUSIC_ON_CHANGE, [](const Value& on) { Global::setMusic(on.toFlag()); });
-    follow(TavrolinApiEvent::SOUND_ON_CHANGE, [](const Value& on) { Global::setSound(on.toFlag()); });
+    follow(TavrolinApiEvent::LANGUAGE_ON_CHANGE,
+           [](const Value& code) { Global::setLanguage(code.toTextOr(Global::language())); });
+    follow(TavrolinApiEvent::MUSIC_ON_CHANGE,
+           [](const Value& on) { Global::setMusic(on.toFlag()); });
+    follow(TavrolinApiEvent::SOUND_ON_CHANGE,
+           [](const Value& on) { Global::setSound(on.toFlag()); });
 }
 
 void Router::onEngineLoaded(const std::shared_ptr<PortalEngine>& engine) {
@@ -135,7 +138,8 @@ void Router::onEngineLoaded(const std::shared_ptr<PortalEngine>& engine) {
     Global::setEngine(engine);
     Global::stage()->addChild(engine);
     engine->addEventListener(Internal::ENGINE_SEND_MESSAGE, this, &Router::handlerEngineMessage);
-    engine->addEventListener(Internal::ENGINE_INI_EXTERNAL_DISPLAY_OBJECT, this, &Router::handlerExternalDisplayObject);
+    engine->addEventListener(Internal::ENGINE_INI_EXTERNAL_DISPLAY_OBJECT, this,
+                             &Router::handlerExternalDisplayObject);
     engine->addEventListener(Internal::ENGINE_MODAL_FORM, this, &Router::handlerEngineModalForm);
     raise(Internal::INI_ENGINE_COMPLETED, nullptr);
 }

@@ -48,7 +48,7 @@ const std::string& TavrolinApiGameInfo::site_name() const {
 }
 
 std::optional<std::string> TavrolinApiGameInfo::partner_name() const {
-return object_[kPartnerName.key].optionalText();
+    return object_[kPartnerName.key].optionalText();
 }
 
 const std::string& TavrolinApiGameInfo::game_name() const {

@@ -64,8 +64,9 @@ std::string stamp(double periodMs) {
 
 void TavrolinApiGlobal::ini() {
     const bool debug = local_debug();
-state().version = std::string(kVersion) + (debug ? "-dbg" : "");
-state().engineAddress = (debug ? settings().debug_asset_host : settings().asset_host) + std::string(kEnginePath);
+    state().version = std::string(kVersion) + (debug ? "-dbg" : "");
+    state().engineAddress =
+        (debug ? settings().debug_asset_host : settings().asset_host) + std::string(kEnginePath);
 }
 
 RuntimeStage* TavrolinApiGlobal::stage() {
@@ -166,9 +167,11 @@ const Record& TavrolinApiGlobal::launchvars() {
 
 TavrolinApiGameInfo TavrolinApiGlobal::getGameInfo() {
     const Languages& languages = TavrolinApiLocalization::languages();
-TavrolinApiGameInfo info;
-info.ini({site_name(), partner_name(), game_name(), multilanguage(), List(languages.begin(), languages.end()), language(), st_api_version(), device().capabilities(), device().url});
-return info;
+    TavrolinApiGameInfo info;
+    info.ini({site_name(), partner_name(), game_name(), multilanguage(),
+              List(languages.begin(), languages.end()), language(), st_api_version(),
+              device().capabilities(), device().url});
+    return info;
 }
 
 std::string TavrolinApiGlobal::getCashDay(double days) {

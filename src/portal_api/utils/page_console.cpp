@@ -26,15 +26,24 @@ std::string PageConsole::describeObject(const Value& object) {
         return shown->className();
     }
     switch (object.kind()) {
-        case Value::Kind::Absent: return "Absent";
-        case Value::Kind::Null: return "Null";
-        case Value::Kind::Flag: return "Flag";
-        case Value::Kind::Number: return "Number";
-        case Value::Kind::Text: return "Text";
-        case Value::Kind::Bytes: return "Bytes";
-        case Value::Kind::List: return "List";
-        case Value::Kind::Record: return "Record";
-        default: return "Object";
+        case Value::Kind::Absent:
+            return "Absent";
+        case Value::Kind::Null:
+            return "Null";
+        case Value::Kind::Flag:
+            return "Flag";
+        case Value::Kind::Number:
+            return "Number";
+        case Value::Kind::Text:
+            return "Text";
+        case Value::Kind::Bytes:
+            return "Bytes";
+        case Value::Kind::List:
+            return "List";
+        case Value::Kind::Record:
+            return "Record";
+        default:
+            return "Object";
     }
 }
 

@@ -7,10 +7,7 @@ namespace {
 
 Commands joinAreas() {
     const Commands areas[] = {
-        hostCommands(),
-        inputCommands(),
-        screenCommands(),
-        pageCommands(),
+        hostCommands(), inputCommands(), screenCommands(), pageCommands(), apiCommands(),
     };
     Commands all;
     for (const Commands& area : areas) {

@@ -39,6 +39,7 @@ Commands hostCommands();
 Commands inputCommands();
 Commands screenCommands();
 Commands pageCommands();
+Commands apiCommands();
 
 const Commands& allCommands();
 

@@ -1,6 +1,8 @@
 #include "pilot/stand_ins/stand_ins.h"
 
+#include "pilot/api_events.h"
 #include "pilot/effects.h"
+#include "pilot/stand_ins/device_extensions.h"
 #include "pilot/stand_ins/scripted_page.h"
 #include "platform/audio/audio.h"
 #include "platform/core/device.h"
@@ -54,6 +56,10 @@ void provideStandIns() {
     provide<Analytics>(std::make_shared<RecordingAnalytics>());
     provide<Clipboard>(std::make_shared<MemoryClipboard>());
     perRun<Audio>().onSoundStarted = recordSound;
+    recordApiEvents();
+    if (device().platform == Platform::Android || device().platform == Platform::Ios) {
+        provideDeviceExtensions();
+    }
     if (device().platform == Platform::Browser) {
         provide<PageBridge>(std::make_shared<ScriptedPage>());
     }

@@ -19,7 +19,8 @@ Xml copyOf(pugi::xml_node element) {
 
 }  // namespace
 
-KelvarixGameStructure::KelvarixGameStructure(pugi::xml_node game, unsigned position) : index(position), game_(copyOf(game)) {}
+KelvarixGameStructure::KelvarixGameStructure(pugi::xml_node game, unsigned position)
+    : index(position), game_(copyOf(game)) {}
 
 KelvarixGameStructure KelvarixGameStructure::restore(const Value& stored) {
     const Xml game = parseXml(stored[kXmlKey].text()).value_or(Xml());
