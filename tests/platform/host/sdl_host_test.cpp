@@ -6,6 +6,7 @@
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/strings.h"
+#include "platform/display/frame.h"
 #include "platform/display/image.h"
 #include "platform/display/input/pointer_event.h"
 #include "platform/display/quad.h"
@@ -37,11 +38,14 @@ protected:
         ASSERT_EQ(tool.wait(), 0) << tool.errors();
     }
 
+    void run() { host_->run(); }
+    void stop() { host_->stop(); }
+
     /// Runs the host's loop until the condition holds.
     [[nodiscard]] bool runUntil(const std::function<bool()>& condition) {
         return support::eventually([&] {
-            scheduler().afterFrames(2, {&run_, [this] { host_->stop(); }});
-            host_->run();
+            scheduler().afterFrames(2, {&run_, [this] { stop(); }});
+            run();
             return condition();
         });
     }
@@ -152,6 +156,21 @@ TEST_F(WindowTest, MinimisingDeactivatesAndRestoringShowsWhatChangedMeanwhile) {
 
     EXPECT_TRUE(comesToShow(50, 50, kRed));
     EXPECT_THAT(heard, testing::ElementsAre(Device::DEACTIVATE, Device::ACTIVATE));
+}
+
+TEST_F(WindowTest, AWindowAtRestStillRunsItsFramesAndTimers) {
+    open();
+    int frames = 0;
+    double longestMs = 0;
+    runtimeStage().addEventListener(Stage::ENTER_FRAME, &device(), [&](const Event& event) {
+        // By then the loop dozes, and even a stall is cut into frames of the usual length.
+        longestMs = ++frames > 40 ? std::max(longestMs, event.value().toNumber() * 1000) : 0;
+        if (frames == 70) {
+            scheduler().after(10, {&device(), [this] { stop(); }});
+        }
+    });
+    run();
+    EXPECT_LE(longestMs, 1.5 * frameIntervalMs());
 }
 
 TEST_F(WindowTest, InABrowserTheStageFollowsTheWindow) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <unistd.h>
+
 #include "platform/core/strings.h"
 
 namespace platform {
@@ -29,6 +31,12 @@ SDL_FPoint toFloats(Point point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
 }
 
+/// Without one there is no need to try OpenGL, whose emulation is slow to load and large.
+bool hasGraphicsDevice() {
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [](const char* path) { return access(path, F_OK) == 0; });
+}
+
 /// Asks the current OpenGL context who it is.
 bool isOpenGlEmulated() {
     constexpr unsigned kRendererName = 0x1F01;
@@ -44,7 +52,7 @@ bool isOpenGlEmulated() {
 
 std::unique_ptr<GpuCanvas> GpuCanvas::open(SDL_Window& window) {
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (wanted && toLower(wanted) == "software") {
+    if (wanted ? toLower(wanted) == "software" : !hasGraphicsDevice()) {
         return nullptr;
     }
     SdlHandle<SDL_Renderer> renderer(

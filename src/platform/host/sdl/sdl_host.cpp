@@ -1,5 +1,7 @@
 #include "platform/host/sdl/sdl_host.h"
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "platform/core/device.h"
@@ -19,8 +21,10 @@
 namespace platform {
 namespace {
 
-/// Timers and requests go on while the window is minimised, at this slower pace.
-constexpr double kMinimizedIntervalMs = 100;
+/// Waking up for every frame costs more than all else that a resting game does. So while nothing
+/// moves, the loop dozes through several frames and runs them in one go.
+constexpr int kStillFramesBeforeDozing = 30;
+constexpr double kLongestDozeMs = 80;
 
 /// Stands for the page around a game on the browser platform: it has an address and no functions.
 class BlankPage final : public PageBridge {
@@ -48,6 +52,23 @@ void completeDevice(const WindowOptions& options) {
     }
 }
 
+/// Returns early for an event or a timer.
+void dozeUntilNeeded() {
+    const auto timer = scheduler().nextDueTime();
+    const double untilTimerMs = timer ? *timer - scheduler().now() : kLongestDozeMs;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(untilTimerMs, 0.0, kLongestDozeMs)));
+}
+
+/// Runs all but the last of the frames that the step spans, and gives what is left for that one.
+double runFramesSleptThrough(double stepMs) {
+    const long frames = std::max(1L, std::lround(stepMs / frameIntervalMs()));
+    const double shareMs = stepMs / static_cast<double>(frames);
+    for (long frame = 1; frame < frames; ++frame) {
+        runFrame(shareMs);
+    }
+    return shareMs;
+}
+
 }  // namespace
 
 SdlHost::SdlHost(const WindowOptions& options) : system_(std::make_unique<SdlSystem>()) {
@@ -64,19 +85,31 @@ SdlHost::~SdlHost() = default;
 void SdlHost::run() {
     FramePacer pacer(FramePacer::Clock::now());
     for (running_ = true; running_;) {
+        const bool dozing = mayDoze();
+        if (dozing) {
+            dozeUntilNeeded();
+        }
         // Input waits for the frame: nothing that it changes could show any sooner.
         std::this_thread::sleep_until(pacer.due());
-        handleEvents();
-        http().poll();
-
-        const double intervalMs = minimized_ ? kMinimizedIntervalMs : frameIntervalMs();
-        runFrame(pacer.beginFrame(FramePacer::Clock::now(), intervalMs));
-        // The run's clock leaves out stalls and the machine's sleep; the date must not.
-        scheduler().setEpochMs(wallClockMs());
+        const double stepMs = pacer.beginFrame(FramePacer::Clock::now(), frameIntervalMs());
+        runFrameWithInput(dozing ? runFramesSleptThrough(stepMs) : stepMs);
         if (!minimized_) {
             followStage();
         }
     }
+}
+
+bool SdlHost::mayDoze() const {
+    return minimized_ || (stillFrames_ >= kStillFramesBeforeDozing && !http().busy() &&
+                          !scheduler().waitsForFrames());
+}
+
+void SdlHost::runFrameWithInput(double stepMs) {
+    handleEvents();
+    http().poll();
+    runFrame(stepMs);
+    // The run's clock leaves out stalls and the machine's sleep; the date must not.
+    scheduler().setEpochMs(wallClockMs());
 }
 
 void SdlHost::handleEvents() {
@@ -120,7 +153,7 @@ void SdlHost::followMinimizing() {
 void SdlHost::followStage() {
     window_->setFullScreen(runtimeStage().displayState() == DisplayState::FullScreen);
     window_->setCursor(input().cursor());
-    window_->draw();
+    stillFrames_ = window_->draw() ? 0 : std::min(stillFrames_ + 1, kStillFramesBeforeDozing);
 }
 
 }  // namespace platform

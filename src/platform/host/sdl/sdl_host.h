@@ -36,6 +36,8 @@ public:
     void stop() { running_ = false; }
 
 private:
+    bool mayDoze() const;
+    void runFrameWithInput(double stepMs);
     void handleEvents();
     void handle(const SDL_Event& event);
     void followMinimizing();
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<Window> window_;
     bool running_ = false;
     bool minimized_ = false;
+    int stillFrames_ = 0;
 };
 
 }  // namespace platform

@@ -114,17 +114,19 @@ Point Window::toScreen(Point position) const {
     return fitScreenInto(size()).inverted().apply(position);
 }
 
-void Window::draw() {
+bool Window::draw() {
     const SDL_Point pixels = canvas_->size();
     const Matrix toPixels = fitScreenInto(pixels);
     buildDrawList(next_, toPixels);
     drawMargins(next_, toPixels.apply(runtimeStage().screen()), pixels);
-    if (!knowsContent_ || next_ != shown_) {
+    const bool changed = !knowsContent_ || next_ != shown_;
+    if (changed) {
         canvas_->show(next_, knowsContent_ ? &shown_ : nullptr);
         std::swap(shown_, next_);
         knowsContent_ = true;
     }
     next_.clear();
+    return changed;
 }
 
 void Window::onDeviceReset() {

@@ -26,8 +26,8 @@ public:
     /// From such a position to the device's screen.
     Point toScreen(Point position) const;
 
-    /// Draws both stages, unless the window already shows just that.
-    void draw();
+    /// Draws both stages, unless the window already shows just that. Tells whether it drew.
+    bool draw();
     /// Makes the next `draw` draw everything.
     void invalidate() { knowsContent_ = false; }
     void onDeviceReset();
