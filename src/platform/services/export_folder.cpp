@@ -13,8 +13,7 @@ namespace platform {
 namespace {
 
 constexpr double kPaperWidth = 595;
-constexpr double kPaperHeight = 842;
-constexpr double kMargin = 36;
+constexpr double kPaperHeight = kA4Portrait.paperHeight;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -71,7 +70,7 @@ void ExportFolder::addToPhotoLibrary(const Bitmap& picture) {
 }
 
 std::optional<PageSetup> ExportFolder::startJob() {
-    return PageSetup{.printableWidth = kPaperWidth - 2 * kMargin, .paperHeight = kPaperHeight};
+    return kA4Portrait;
 }
 
 void ExportFolder::print(const PrintedPage& page) {

@@ -14,6 +14,9 @@ struct PageSetup {
     double paperHeight = 0;
 };
 
+/// With half an inch of margin at each side.
+inline constexpr PageSetup kA4Portrait{.printableWidth = 523, .paperHeight = 842};
+
 /// One picture on one page.
 struct PrintedPage {
     std::shared_ptr<const Bitmap> picture;

@@ -9,7 +9,10 @@
 #include "platform/services/analytics.h"
 #include "platform/services/clipboard.h"
 #include "platform/services/link_opener.h"
+#include "platform/services/picture_saver.h"
+#include "platform/services/printer.h"
 #include "platform/services/services.h"
+#include "platform/services/share_client.h"
 
 using namespace platform;
 
@@ -45,6 +48,27 @@ private:
     std::string text_;
 };
 
+class RecordingPictureSaver final : public PictureSaver {
+public:
+    std::optional<std::string> saveFile(std::string_view name, ByteView content) override {
+        recordCall("native", "saveFile", {name, content.size()});
+        return std::nullopt;
+    }
+
+    void addToPhotoLibrary(const Bitmap& picture) override {
+        recordCall("native", "addToPhotoLibrary", {picture.width(), picture.height()});
+    }
+};
+
+class RecordingPrinter final : public Printer {
+public:
+    std::optional<PageSetup> startJob() override { return kA4Portrait; }
+
+    void print(const PrintedPage& page) override {
+        recordCall("native", "print", {page.width, page.height, page.turned});
+    }
+};
+
 void recordSound(std::string_view name) {
     recordEffect("sound", {{"name", name}});
 }
@@ -55,6 +79,9 @@ void provideStandIns() {
     provide<LinkOpener>(std::make_shared<RecordingLinkOpener>());
     provide<Analytics>(std::make_shared<RecordingAnalytics>());
     provide<Clipboard>(std::make_shared<MemoryClipboard>());
+    provide<ShareClient>(std::make_shared<WebShareClient>());
+    provide<PictureSaver>(std::make_shared<RecordingPictureSaver>());
+    provide<Printer>(std::make_shared<RecordingPrinter>());
     perRun<Audio>().onSoundStarted = recordSound;
     recordApiEvents();
     if (device().platform == Platform::Android || device().platform == Platform::Ios) {
