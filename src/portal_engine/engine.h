@@ -45,7 +45,7 @@ private:
     void iniScreenParams(bool showIndicator = false);
     void restoreScreenParams();
 
-    // Actions that are tracked, open a dialog or can be refused: engine_requests.cpp.
+    // The actions that can be refused: engine_requests.cpp.
     void sendSet(const List& arguments);
     void sendLevel(const List& arguments);
     void sendGallery(const List& arguments);
@@ -59,7 +59,6 @@ private:
     void signIn(const List& arguments);
     void saveImage(const List& arguments);
     void printImage(const List& arguments);
-    void trackForGame(const List& arguments);
     void openDialog(const List& request, IModule& module, const List& moduleArguments = {},
                     platform::Value refusalValue = nullptr);
     /// Sends the refusal when a dialog is open.
@@ -70,7 +69,6 @@ private:
     void iniEvents();
     void onFormClose(const platform::Event& event);
     void endOwnSignIn();
-    void onLanguageChange();
     void onMedalTaken();
     void handlerUserIsLogined(const platform::Event& event);
     void handlerUserIsLogouted();

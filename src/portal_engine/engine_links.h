@@ -15,6 +15,9 @@ struct EngineLinks {
     /// escaped here.
     static std::string withQuery(std::string_view address, std::string_view key,
                                  std::string_view value);
+    /// The address with the three pairs that tell the portal where a visitor came from.
+    static std::string withCampaign(std::string_view address, std::string_view campaign,
+                                    std::string_view medium);
 };
 
 }  // namespace portal_engine

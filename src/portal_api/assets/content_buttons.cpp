@@ -1,6 +1,5 @@
 #include "portal_api/assets/content_buttons.h"
 
-
 namespace portal_api {
 
 namespace {
@@ -44,6 +43,5 @@ void AssetSendImageGalleryButton::handlerOnClick() {
     validate();
     TavrolinApi::sendImageGallery(clipOf(image_), image_.width, image_.height);
 }
-
 
 }  // namespace portal_api

@@ -37,7 +37,8 @@ void AssetBlackBerryAppStore::handlerOnClick() {
 }
 
 void AssetPortalLogo::ini() {
-    buildLook(TavrolinApi::portal_logo, portalLogoClass(TavrolinApiGlobal::site_name().value_or("")));
+    buildLook(TavrolinApi::portal_logo,
+              portalLogoClass(TavrolinApiGlobal::site_name().value_or("")));
     showBySetting("portal_logo", true);
 }
 
@@ -45,6 +46,5 @@ void AssetPortalLogo::handlerOnClick() {
     validate();
     TavrolinApi::navigateTo(TavrolinApiLinks::TO_PORTAL_BY_LOGO);
 }
-
 
 }  // namespace portal_api

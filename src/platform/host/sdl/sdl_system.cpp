@@ -8,8 +8,11 @@
 #include "platform/host/sdl/sdl_audio.h"
 #include "platform/host/sdl/sdl_handle.h"
 #include "platform/services/clipboard.h"
+#include "platform/services/export_folder.h"
 #include "platform/services/link_opener.h"
 #include "platform/services/services.h"
+#include "platform/services/share_client.h"
+#include "platform/store/files.h"
 
 namespace platform {
 namespace {
@@ -37,6 +40,13 @@ public:
         }
     }
 };
+
+void provideExports() {
+    const auto exports = std::make_shared<ExportFolder>(folders().data / "exports");
+    provide<PictureSaver>(exports);
+    provide<Printer>(exports);
+    provide<ShareClient>(std::make_shared<WebShareClient>());
+}
 
 /// Each gives way to the environment variable of the same name.
 void setHints() {
@@ -66,6 +76,7 @@ SdlSystem::SdlSystem() {
     }
     provide<Clipboard>(std::make_shared<SdlClipboard>());
     provide<LinkOpener>(std::make_shared<SdlLinkOpener>());
+    provideExports();
     SdlAudio::install();
 }
 
