@@ -58,6 +58,22 @@ bool readAuthority(std::string_view authority, Address& address) {
     return isHost(address.host);
 }
 
+/// Takes the mark and that many hexadecimal digits off the front of `rest`, if they are there.
+std::optional<char32_t> takeEscape(std::string_view& rest, std::string_view mark,
+                                   std::size_t digits) {
+    const std::size_t length = mark.size() + digits;
+    if (!rest.starts_with(mark) || rest.size() < length) {
+        return std::nullopt;
+    }
+    unsigned code = 0;
+    const char* end = rest.data() + length;
+    if (std::from_chars(end - digits, end, code, 16).ptr != end) {
+        return std::nullopt;
+    }
+    rest.remove_prefix(length);
+    return code;
+}
+
 }  // namespace
 
 std::string Address::origin() const {
@@ -89,6 +105,21 @@ std::string percentEncode(std::string_view text) {
         }
     }
     return encoded;
+}
+
+std::string percentDecode(std::string_view text) {
+    std::string decoded;
+    while (!text.empty()) {
+        if (const auto character = takeEscape(text, "%u", 4)) {
+            decoded += encodeUtf8(std::u32string(1, *character));
+        } else if (const auto byte = takeEscape(text, "%", 2)) {
+            decoded += static_cast<char>(*byte);
+        } else {
+            decoded += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return decoded;
 }
 
 bool isHostWithin(std::string_view host, const std::vector<std::string>& domains) {

@@ -30,6 +30,8 @@ std::optional<Address> parseAddress(std::string_view text);
 
 /// Escapes every byte but letters, digits and "-._~", for one path segment or query value.
 std::string percentEncode(std::string_view text);
+/// Turns each "%XX" into its byte and each "%uXXXX" into its character; any other "%" stays.
+std::string percentDecode(std::string_view text);
 
 /// Whether `host` is one of the domains or lies below one. Whole labels count, so "example.com"
 /// covers "www.example.com", but neither "badexample.com" nor "example.com.bad".

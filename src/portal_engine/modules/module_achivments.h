@@ -60,7 +60,8 @@ private:
     void onSignIn();
     void unlock(const Unlock& call);
     void send(const Medals& medals, std::string_view command);
-    void endSave(platform::Value value, platform::Value error);
+    static void announceSave(platform::Value value, platform::Value error);
+    void endRequest();
     void serveWaiting();
     Medal findMedal(std::string_view id) const;
 

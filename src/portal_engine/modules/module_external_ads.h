@@ -1,10 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
-#include "platform/core/callback.h"
-#include "platform/display/sprite.h"
 #include "portal_engine/events/external_ads_event.h"
 #include "portal_engine/modules/prototype_module_static.h"
 
@@ -22,17 +19,9 @@ public:
     void showAd(bool debug = false);
 
 private:
-    using Container = std::shared_ptr<platform::Sprite>;
-
     void startAction() override;
     void initialise();
     void announceInitialised();
-
-    void showMochiAds(const Container& container);
-    void showIntergi(const Container& container);
-    void showMindJolt(const Container& container);
-    /// A callback that ends an advertisement for which the stage was scaled.
-    platform::Callback<> finishScaled(const Container& container);
 
     bool initialized_ = false;
 };

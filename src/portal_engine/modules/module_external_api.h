@@ -9,6 +9,8 @@
 
 namespace portal_engine {
 
+struct OutsideModule;
+
 /// Connects the outside portal that the game's settings name for this host, and passes it medals
 /// and, where the network's own leader boards are off, scores.
 class ModuleExternalApi final : public PrototypeModuleStatic {
@@ -38,6 +40,7 @@ public:
 private:
     void startAction() override;
     void connect();
+    void load(const OutsideModule& module, void (ModuleExternalApi::*connectClient)());
     void connectKongregate();
     void connectMindJolt();
     void connectNewgrounds();

@@ -13,6 +13,12 @@ constexpr std::string_view kService = "App_Models_Amf_User";
 
 }  // namespace
 
+bool UserGateway::isSignIn(const RemotingReply& reply) {
+    const Value& session = reply.value[USER_SESSION_ID];
+    return reply.ok() && (session.isNumber() || !session.text().empty()) &&
+           reply.value[USER_PROFILE].isRecord();
+}
+
 void UserGateway::getUserProfileBySession() {
     send(kService, {.method = "getUserProfileBySession",
                     .replyName = RemotingUserEvent::GET_USER_PROFILE_BY_SESSION,

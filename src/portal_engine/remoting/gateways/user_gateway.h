@@ -2,6 +2,7 @@
 
 #include "portal_engine/remoting/events/remoting_user_event.h"
 #include "portal_engine/remoting/remoting_engine_gateway.h"
+#include "portal_engine/remoting/remoting_reply.h"
 
 namespace portal_engine {
 
@@ -44,6 +45,9 @@ public:
     static constexpr std::string_view AVATAR_160x280 = "160x280";
 
     using RemotingEngineGateway::RemotingEngineGateway;
+
+    /// The reply is a success, and holds a session and a profile.
+    static bool isSignIn(const RemotingReply& reply);
 
     void getUserProfileBySession();
     /// `fields` is a record of "nickname" and "password".

@@ -1,0 +1,161 @@
+#include "portal_engine/modules/module_mini_language_selector.h"
+
+#include <algorithm>
+
+#include "platform/core/numbers.h"
+#include "platform/display/input/pointer_event.h"
+#include "platform/display/runtime_stage.h"
+#include "platform/display/text/text_field.h"
+#include "platform/tween/tweener.h"
+#include "portal_api/classes/tavrolin_api_game_info.h"
+#include "portal_engine/engine.h"
+#include "portal_engine/engine_dictionary.h"
+#include "portal_engine/engine_global.h"
+#include "portal_engine/events/engine_event.h"
+#include "portal_engine/gui/round_rect.h"
+#include "portal_engine/modules/skins/skin_manager.h"
+
+namespace portal_engine {
+
+using namespace platform;
+
+namespace {
+
+constexpr double kPadding = 2;
+constexpr double kInset = 3 * kPadding;
+constexpr double kDropFromY = 50;
+constexpr double kFadeSeconds = 0.5;
+constexpr double kDropSeconds = 1;
+constexpr double kSlideSeconds = 0.2;
+
+RoundRect::Look lookOf(const SkinItem& skin) {
+    const RoundRect::Look plain;
+    return {
+        .top = skin.colorParam("color_top", plain.top),
+        .bottom = skin.colorParam("color_bottom", plain.bottom),
+        .border = skin.colorParam("color_border", kWhite),
+        .borderWidth = skin.numberParam("border", plain.borderWidth),
+        .corner = skin.numberParam("round", plain.corner),
+    };
+}
+
+}  // namespace
+
+void ModuleMiniLanguageSelector::clearModule() {
+    clearEvents();
+    if (sp_module_) {
+        sp_module_->dispose();
+    }
+    sp_module_.reset();
+    marker_.reset();
+    caption_.reset();
+    arr_buttons_.clear();
+}
+
+void ModuleMiniLanguageSelector::iniEvents() {
+    using Self = ModuleMiniLanguageSelector;
+    auto& bus = EngineGlobal::engine();
+    bus.addEventListener(EngineEvent::FORM_CLOSE, this, &Self::clearModule);
+    bus.addEventListener(EngineEvent::CHANGE_LANGUAGE, this, &Self::showLanguage);
+    EngineGlobal::stage().addEventListener(Stage::RESIZE, this, &Self::centre);
+}
+
+void ModuleMiniLanguageSelector::clearEvents() {
+    EngineGlobal::engine().removeEventListeners(this);
+    EngineGlobal::stage().removeEventListeners(this);
+}
+
+void ModuleMiniLanguageSelector::startAction() {
+    if (!sp_module_) {
+        iniModule();
+    }
+}
+
+void ModuleMiniLanguageSelector::iniModule() {
+    sp_module_ = EngineGlobal::stage().add<Sprite>();
+    sp_module_->name = "language_strip";
+    EngineGlobal::skin_manager().getSkin(SkinManager::PRELOADER_LANGUAGE_SKIN,
+                                         {this, &ModuleMiniLanguageSelector::onSkin});
+}
+
+void ModuleMiniLanguageSelector::onSkin(std::shared_ptr<SkinItem> skin) {
+    // The answer may be to an activation that has ended since.
+    if (sp_module_ && sp_module_->children().empty() && skin->skin()) {
+        obj_module_ = std::move(skin);
+        iniModuleSkin();
+    }
+}
+
+void ModuleMiniLanguageSelector::iniModuleSkin() {
+    marker_ = obj_module_->getElementByClassName("Selected");
+    caption_ = obj_module_->getElementByClassName("TextLanguage");
+    if (!marker_ || !caption_) {
+        return;
+    }
+    makeFlags();
+    arrange();
+    showLanguage();
+    centre();
+
+    sp_module_->alpha = 0;
+    sp_module_->y = kDropFromY;
+    tweens().to(*sp_module_, {.alpha = 1}, {.time = kFadeSeconds, .ease = Ease::OutSine});
+    tweens().to(*sp_module_, {.y = kPadding}, {.time = kDropSeconds, .ease = Ease::OutBounce});
+}
+
+void ModuleMiniLanguageSelector::makeFlags() {
+    for (const auto& code : EngineGlobal::game_info().languages()) {
+        if (const auto flag = obj_module_->getElementByClassName(code)) {
+            flag->name = code;
+            flag->handCursor = true;
+            flag->touchChildren = false;
+            flag->addEventListener(PointerEvent::CLICK, this,
+                                   [code] { EngineDictionary::setLanguage(code); });
+            arr_buttons_.push_back(flag);
+        }
+    }
+}
+
+void ModuleMiniLanguageSelector::arrange() {
+    double rowWidth = -kPadding;
+    double rowHeight = 0;
+    sp_module_->addChild(marker_);
+    for (const auto& flag : arr_buttons_) {
+        flag->setPosition({rowWidth + kInset, kInset});
+        rowWidth += kPadding + flag->width();
+        rowHeight = std::max(rowHeight, flag->height());
+        sp_module_->addChild(flag);
+    }
+    const Sprite* current = currentFlag();
+    marker_->setPosition({current ? current->x : 0, kInset});
+
+    const double width = rowWidth + 2 * kInset;
+    const double height = roundHalfUp(rowHeight + 2 * kPadding + caption_->height());
+    caption_->setPosition({roundHalfUp((width - caption_->width()) / 2), rowHeight + kPadding});
+    caption_->touchable = false;
+    sp_module_->addChild(caption_);
+    sp_module_->addChildAt(std::make_shared<RoundRect>(width, height, lookOf(*obj_module_)), 0);
+}
+
+void ModuleMiniLanguageSelector::centre() {
+    if (sp_module_) {
+        sp_module_->x = roundHalfUp((EngineGlobal::stage().stageWidth() - sp_module_->width()) / 2);
+    }
+}
+
+void ModuleMiniLanguageSelector::showLanguage() {
+    if (const Sprite* flag = currentFlag()) {
+        tweens().to(*marker_, {.x = flag->x}, {.time = kSlideSeconds, .ease = Ease::InOutQuart});
+    }
+    if (caption_) {
+        caption_->child<TextField>("txt")->setText(
+            EngineDictionary::getLanguageByName(EngineDictionary::language()));
+    }
+}
+
+const Sprite* ModuleMiniLanguageSelector::currentFlag() const {
+    const auto found = std::ranges::find(arr_buttons_, EngineDictionary::language(), &Sprite::name);
+    return found == arr_buttons_.end() ? nullptr : found->get();
+}
+
+}  // namespace portal_engine

@@ -1,0 +1,103 @@
+#include "portal_engine/modules/module_site_list.h"
+
+#include "platform/core/device.h"
+#include "platform/core/strings.h"
+#include "portal_engine/engine_depositary.h"
+#include "portal_engine/engine_dictionary.h"
+#include "portal_engine/engine_global.h"
+#include "portal_engine/events/engine_event.h"
+#include "portal_engine/utils/fetch_document.h"
+
+namespace portal_engine {
+
+using namespace platform;
+
+namespace {
+
+pugi::xml_node defaultChild(pugi::xml_node parent, const char* name) {
+    return parent.find_child_by_attribute(name, "default", "1");
+}
+
+pugi::xml_node defaultDomain(pugi::xml_node set) {
+    return defaultChild(set.child("domains"), "domain");
+}
+
+pugi::xml_node domainIn(pugi::xml_node set, std::string_view language) {
+    return set.child("domains").find_child([&](pugi::xml_node domain) {
+        return toUpper(domain.attribute("language").value()) == language;
+    });
+}
+
+}  // namespace
+
+ModuleSiteList::ModuleSiteList() : sites_(EngineDepositary::sites_xml()) {}
+
+void ModuleSiteList::startAction() {
+    if (device().isApplicationSandbox()) {
+        takeIn(std::nullopt);
+    } else {
+        fetchDocument(EngineGlobal::xml_sites_url(), {this, &ModuleSiteList::takeIn});
+    }
+}
+
+void ModuleSiteList::takeIn(const std::optional<Xml>& document) {
+    sites_ = document ? *document : EngineDepositary::sites_xml();
+    loaded_ = true;
+    EngineEvent::raise(EngineEvent::SITE_LIST_ON_DATA);
+}
+
+bool ModuleSiteList::isSite(std::string_view name) const {
+    return findSet(name);
+}
+
+std::optional<std::string> ModuleSiteList::getSiteNameByGameUrl(std::string_view text) const {
+    for (const auto set : sites_.root().children("set")) {
+        for (const auto domain : set.child("domains").children("domain")) {
+            for (const auto host : domain.child("hosts").children("host")) {
+                if (contains(text, host.child_value())) {
+                    return set.child_value("site_name");
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ModuleSiteList::getSiteUrlBySiteName(std::string_view site,
+                                                 std::string_view language) const {
+    return address(site, language, "link");
+}
+
+std::string ModuleSiteList::getDomainBySiteName(std::string_view site) const {
+    return defaultChild(defaultDomain(setOrDefault(site)).child("hosts"), "host").child_value();
+}
+
+std::string ModuleSiteList::getSiteNameBySiteName(std::string_view site) const {
+    return setOrDefault(site).child_value("site_name");
+}
+
+pugi::xml_node ModuleSiteList::findSet(std::string_view site) const {
+    for (const auto set : sites_.root().children("set")) {
+        if (const auto name = set.child("site_name"); name && name.child_value() == site) {
+            return set;
+        }
+    }
+    return {};
+}
+
+pugi::xml_node ModuleSiteList::setOrDefault(std::string_view site) const {
+    const auto set = findSet(site);
+    return set ? set : defaultChild(sites_.root(), "set");
+}
+
+std::string ModuleSiteList::address(std::string_view site, std::string_view language,
+                                    const char* kind) const {
+    const std::string inLanguage = domainIn(findSet(site), language).child_value(kind);
+    return inLanguage.empty() ? defaultDomain(setOrDefault(site)).child_value(kind) : inLanguage;
+}
+
+std::string ModuleSiteList::currentAddress(const char* kind) const {
+    return address(EngineGlobal::site_name(), EngineDictionary::language_2char(), kind);
+}
+
+}  // namespace portal_engine
