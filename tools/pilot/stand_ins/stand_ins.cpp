@@ -3,6 +3,7 @@
 #include "pilot/api_events.h"
 #include "pilot/effects.h"
 #include "pilot/stand_ins/device_extensions.h"
+#include "pilot/stand_ins/outside_clients.h"
 #include "pilot/stand_ins/scripted_page.h"
 #include "platform/audio/audio.h"
 #include "platform/core/device.h"
@@ -84,6 +85,7 @@ void provideStandIns() {
     provide<Printer>(std::make_shared<RecordingPrinter>());
     perRun<Audio>().onSoundStarted = recordSound;
     recordApiEvents();
+    provideOutsideClients();
     if (device().platform == Platform::Android || device().platform == Platform::Ios) {
         provideDeviceExtensions();
     }
