@@ -6,7 +6,7 @@
 
 #include "platform/codec/digest.h"
 #include "platform/codec/json.h"
-#include "platform/codec/zlib.h"
+#include "platform/codec/module_manifest.h"
 #include "platform/core/strings.h"
 #include "platform/net/address.h"
 
@@ -20,7 +20,7 @@ constexpr std::size_t kSessionHashTextLength = 19;
 constexpr std::string_view kSignInFolder = "/sign-in/";
 
 Bytes engineManifest() {
-    return compressZlib(asBytes(R"({"class":"Engine"})"));
+    return encodeModuleManifest("Engine");
 }
 
 /// The game's own list, whose skins it is sure to have, with whole addresses as a portal gives
