@@ -88,7 +88,9 @@ void InputField::onKey(const KeyEvent& event) {
         case Key::Escape:
             break;
         case Key::Enter:
-            insert("\n");
+            if (enterBreaksLine) {
+                insert("\n");
+            }
             break;
         case Key::Backspace:
             erase(-1);

@@ -21,6 +21,8 @@ public:
     bool editable = true;
     bool selectable = true;
     bool multiline = false;
+    /// Off where the owner of a multiline field gives that key another meaning.
+    bool enterBreaksLine = true;
     /// In characters; limits typing and pasting only.
     int maxLength = 1000;
 

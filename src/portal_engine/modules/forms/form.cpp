@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/core/device.h"
-#include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/display/runtime_stage.h"
 #include "platform/tween/tweener.h"
@@ -159,10 +158,7 @@ void Form::place(double scale) {
 }
 
 void Form::createClip(std::string_view className) {
-    sp_form = skin_module->getElementByClassName(className);
-    if (!sp_form) {
-        throw FatalError("the portal's skin has no element " + std::string(className));
-    }
+    sp_form = skin_module->element(className);
     sp_form->alpha = 1;
 }
 
@@ -184,6 +180,19 @@ Form::Field Form::addField(std::string_view fieldName, std::string_view childNam
 
 void Form::raiseOnClick(const Button& button, std::string_view type) {
     onClick(button, [this, type = std::string(type)] { raise(type); });
+}
+
+void Form::submitOnClickOrEnter(const Button& button, std::string_view type) {
+    const auto send = [this, type = std::string(type)] { submit(type); };
+    onClick(button, send);
+    for (const auto& [name, field] : obj_field) {
+        field->field().enterBreaksLine = false;
+        listen(field->field(), KeyEvent::KEY_DOWN, [send](const Event& event) {
+            if (dynamic_cast<const KeyEvent&>(event).key() == Key::Enter) {
+                send();
+            }
+        });
+    }
 }
 
 void Form::raise(std::string_view type, Value value) {

@@ -105,6 +105,8 @@ protected:
     }
     /// Lets each click on the button raise that form event.
     void raiseOnClick(const Button& button, std::string_view type);
+    /// Lets a click on the button, and the Enter key in any of the fields, `submit` that event.
+    void submitOnClickOrEnter(const Button& button, std::string_view type);
 
     void raise(std::string_view type, platform::Value value = platform::Record());
     /// Raises that form event with the fields, or FIELDS_ERROR when they fail their check.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/core/strings.h"
 #include "platform/display/symbols/symbol_library.h"
@@ -41,6 +42,16 @@ EventDispatcher& SkinItem::events() {
 
 std::shared_ptr<MovieClip> SkinItem::getElementByClassName(std::string_view className) const {
     return libraryOf(skin_name()).create(className);
+}
+
+std::shared_ptr<MovieClip> SkinItem::element(std::string_view className,
+                                             std::string_view otherName) const {
+    for (const auto name : {className, otherName}) {
+        if (auto made = getElementByClassName(name)) {
+            return made;
+        }
+    }
+    throw FatalError("the portal's skin has no element " + std::string(className));
 }
 
 std::shared_ptr<const Bitmap> SkinItem::getBitmapByClassName(std::string_view className) const {

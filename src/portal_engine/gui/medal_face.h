@@ -1,0 +1,22 @@
+#pragma once
+
+#include <list>
+
+#include "platform/display/sprite.h"
+#include "portal_engine/gui/multilanguage_text_field.h"
+#include "portal_engine/modules/structure/structure_achivment.h"
+
+namespace portal_engine {
+
+/// What a medal's toast and its row both show: those of the children "txt_title",
+/// "txt_description", "txt_points" and "image" that the skin has. Keep it for as long as the texts
+/// are to follow the language.
+class MedalFace {
+public:
+    MedalFace(const platform::Sprite& skin, const StructureAchivment& medal);
+
+private:
+    std::list<MultilanguageTextField> labels_;
+};
+
+}  // namespace portal_engine

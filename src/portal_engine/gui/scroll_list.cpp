@@ -1,0 +1,90 @@
+#include "portal_engine/gui/scroll_list.h"
+
+#include "platform/core/numbers.h"
+#include "platform/display/input/input.h"
+#include "platform/display/input/pointer_event.h"
+#include "platform/display/runtime_stage.h"
+#include "platform/tween/tweener.h"
+
+namespace portal_engine {
+
+using namespace platform;
+
+namespace {
+
+constexpr double kThumbWidth = 8;
+/// The thumb is too thin for a finger, so a clear area around it takes the press too.
+constexpr double kGripWidth = 44;
+constexpr Rgb kThumbColor = 0x666666;
+constexpr double kScrollSeconds = 1;
+
+}  // namespace
+
+ScrollList::ScrollList(const Rect& window, double gap)
+    : windowHeight_(roundHalfUp(window.height)), gap_(gap) {
+    const double windowWidth = roundHalfUp(window.width);
+    setPosition({roundHalfUp(window.x), roundHalfUp(window.y)});
+
+    const auto mask = add<Sprite>();
+    mask->clipRect = Rect{0, 0, windowWidth, windowHeight_};
+    content_ = mask->add<Sprite>();
+
+    thumb_ = add<Sprite>();
+    thumb_->name = "thumb";
+    thumb_->x = windowWidth - kThumbWidth;
+    grip_ = thumb_->add<Shape>(ShapeStyle{.width = kGripWidth, .fill = {.alpha = 0}});
+    grip_->x = (kThumbWidth - kGripWidth) / 2;
+    bar_ = thumb_->add<Shape>(
+        ShapeStyle{.width = kThumbWidth, .radius = kThumbWidth / 2, .fill = {kThumbColor}});
+    resize();
+
+    thumb_->addEventListener(PointerEvent::PRESS, this, &ScrollList::startDrag);
+    addEventListener(REMOVED_FROM_STAGE, this, &ScrollList::stopDrag);
+}
+
+void ScrollList::addItem(std::shared_ptr<PrototypeGUIElement> item) {
+    item->skin()->y = contentHeight_;
+    contentHeight_ += roundHalfUp(item->height() + gap_);
+    content_->addChild(item->skin());
+    items_.push_back(std::move(item));
+    resize();
+}
+
+void ScrollList::clear() {
+    stopDrag();
+    content_->removeChildren(true);
+    items_.clear();
+    contentHeight_ = 0;
+    content_->y = 0;
+    thumb_->y = 0;
+    resize();
+}
+
+void ScrollList::resize() {
+    tweens().cancel(*content_);
+    thumb_->visible = contentHeight_ > windowHeight_;
+    const double length = thumb_->visible ? windowHeight_ * windowHeight_ / contentHeight_ : 0;
+    grip_->style.height = length;
+    bar_->style.height = length;
+}
+
+void ScrollList::startDrag() {
+    dragging_ = true;
+    input().startDrag(*thumb_, {thumb_->x, 0, 0, roundHalfUp(windowHeight_ - bar_->style.height)});
+    runtimeStage().addEventListener(PointerEvent::MOVE, this, &ScrollList::followThumb);
+    runtimeStage().addEventListener(PointerEvent::RELEASE, this, &ScrollList::stopDrag);
+}
+
+void ScrollList::followThumb() {
+    tweens().to(*content_, {.y = -roundHalfUp(contentHeight_ * thumb_->y / windowHeight_)},
+                {.time = kScrollSeconds, .ease = Ease::OutQuint});
+}
+
+void ScrollList::stopDrag() {
+    if (std::exchange(dragging_, false)) {
+        input().stopDrag();
+        runtimeStage().removeEventListeners(this);
+    }
+}
+
+}  // namespace portal_engine

@@ -1,0 +1,53 @@
+#include "portal_engine/modules/forms/form_achivments.h"
+
+#include "portal_engine/gui/achivment_element.h"
+#include "portal_engine/modules/skins/skin_item.h"
+
+namespace portal_engine {
+
+using namespace platform;
+
+void FormAchivments::ini() {
+    sp_form = std::make_shared<Sprite>();
+    Form::ini();
+    sp_form->visible = true;
+    sp_form->touchable = false;
+}
+
+void FormAchivments::takeAchivments(const std::vector<Medal>& medals) {
+    for (const Medal& medal : medals) {
+        addToast(medal);
+    }
+}
+
+void FormAchivments::takeAchivment(const Medal& medal) {
+    AchivmentElement& toast = toastOf(medal);
+    toast.activate(static_cast<int>(arr_active_.size()));
+    arr_active_.push_back(&toast);
+}
+
+AchivmentElement& FormAchivments::addToast(const Medal& medal) {
+    auto skin = skin_module->element("AchivmentElement", "AssetAchivmentElement");
+    AchivmentElement& toast = *arr_achivment_.emplace_back(
+        std::make_shared<AchivmentElement>(*sp_form, std::move(skin), medal));
+    toast.addEventListener(AchivmentElement::CLOSE, this, [this, &toast] { closeRanks(toast); });
+    return toast;
+}
+
+AchivmentElement& FormAchivments::toastOf(const Medal& medal) {
+    for (const auto& toast : arr_achivment_) {
+        if (toast->structure_achivment().id() == medal->id()) {
+            return *toast;
+        }
+    }
+    return addToast(medal);
+}
+
+void FormAchivments::closeRanks(const AchivmentElement& leaving) {
+    std::erase(arr_active_, &leaving);
+    for (int slot = 0; AchivmentElement* toast : arr_active_) {
+        toast->changePosition(slot++);
+    }
+}
+
+}  // namespace portal_engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "portal_engine/gui/sign_in_prompt.h"
+#include "portal_engine/modules/forms/paged_form.h"
+
+namespace portal_engine {
+
+class MyScoreItem;
+class ScoreItem;
+class ScrollList;
+
+/// A leader board: tabs for the game's boards and for the filters, three rows on a podium, the rest
+/// in a list, and the player's own row. A page is the value of `EngineEvent::SCORE_LIST_ON_DATA`;
+/// whatever it lacks reads as empty.
+class FormViewScore final : public PagedForm {
+public:
+    /// The skins are the dialogs' and the flags'.
+    FormViewScore(std::shared_ptr<platform::Sprite> root, const Skins& skins);
+
+    void ini() override;
+    void iniEvents() override;
+
+private:
+    void addFilterTabs();
+    void addRowPlaces();
+    std::shared_ptr<platform::Sprite> addAt(std::string_view placeholder, std::string_view className);
+
+    void showPage(const platform::Value& page) override;
+    void showBoards(const platform::List& boards);
+    void showRows(const platform::List& rows);
+    void placePodium(std::size_t rowCount);
+
+    void onBoardChosen(const platform::Event& event);
+    void onFilterChosen(const platform::Event& event);
+    void openFullList() const;
+
+    std::shared_ptr<SkinItem> flags_;
+    Label title_;
+    Button fullList_;
+    std::shared_ptr<RadioGroup> boardTabs_;
+    std::shared_ptr<RadioGroup> filterTabs_;
+    std::shared_ptr<ScrollList> list_;
+    std::vector<std::shared_ptr<ScoreItem>> podium_;
+    std::shared_ptr<MyScoreItem> ownRow_;
+    std::optional<SignInPrompt> ownRowPrompt_;
+    std::optional<SignInPrompt> friendsPrompt_;
+    std::string boardId_;
+    std::string filter_;
+};
+
+}  // namespace portal_engine

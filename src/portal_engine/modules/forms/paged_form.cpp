@@ -1,0 +1,34 @@
+#include "portal_engine/modules/forms/paged_form.h"
+
+#include "portal_engine/engine.h"
+#include "portal_engine/engine_global.h"
+#include "portal_engine/events/engine_event.h"
+
+namespace portal_engine {
+
+using namespace platform;
+
+void PagedForm::ini() {
+    veil_.emplace(sp_form->child<Sprite>("pere"));
+    Form::ini();
+}
+
+void PagedForm::listenForPages(std::string_view type) {
+    listen(EngineGlobal::engine(), type, [this](const Event& event) {
+        veil_->lift();
+        showPage(event.value());
+    });
+}
+
+void PagedForm::askForPage(std::string_view type, Value choice) {
+    veil_->lay();
+    EngineEvent::raise(type, std::move(choice));
+}
+
+Rect PagedForm::takePlaceholder(std::string_view childName) const {
+    const auto placeholder = sp_form->child(childName);
+    placeholder->visible = false;
+    return placeholder->bounds(sp_form.get());
+}
+
+}  // namespace portal_engine

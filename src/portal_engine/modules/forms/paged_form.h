@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "portal_engine/gui/radio_group.h"
+#include "portal_engine/gui/veil.h"
+#include "portal_engine/modules/forms/form.h"
+
+namespace portal_engine {
+
+/// The base of the dialogs that show one page of a list of the portal's, chosen by tabs. A page
+/// comes as an event of the bus, also while the dialog is hidden; the wish for another goes back
+/// the same way, and the veil "pere" covers the dialog until it is answered.
+class PagedForm : public Form {
+public:
+    /// A guest has asked to sign in.
+    static constexpr std::string_view ON_CLICK_LOGIN = "on_click_login";
+
+    using Form::Form;
+
+    void ini() override;
+
+protected:
+    /// The tabs that choose among lists, as against those that filter one.
+    static constexpr RadioGroup::Layout kMainTabs{
+        .spacing = 5, .alignment = RadioGroup::Alignment::Right, .textMargin = 10};
+    static constexpr std::string_view kMainTabClass = "RadioButtonLeaderBoard";
+
+    /// Shows each value of that bus event as a page.
+    void listenForPages(std::string_view type);
+    virtual void showPage(const platform::Value& page) = 0;
+    /// Lays the veil and raises that bus event.
+    void askForPage(std::string_view type, platform::Value choice);
+
+    /// Hides a child that only marks a place in the skin, and answers that place.
+    platform::Rect takePlaceholder(std::string_view childName) const;
+
+private:
+    std::optional<Veil> veil_;
+};
+
+}  // namespace portal_engine
