@@ -68,7 +68,7 @@ void addBoard(World& world, const Value& sample) {
 }
 
 void addMedal(World& world, const Value& sample) {
-    constexpr int kSide = 50;
+    constexpr int kSide = 64;
     const int seed = static_cast<int>(world.medals.size());
     const std::string id = identifierOf("medal", sample["name"]["ENG"].text());
     Record medal = sample.record();

@@ -51,7 +51,8 @@ void MyScoreItem::clearEvents() {
 void MyScoreItem::addShareButton(std::string_view childName, std::string_view link) {
     auto& button = shareButtons_.emplace_back(skin()->child<MovieClip>(childName));
     button.addEventListener(PointerEvent::CLICK, this, [this, link] {
-        EngineGlobal::navigateTo(EngineLinks::getURL(link) + "&leader_board=" + percentEncode(boardId_));
+        EngineGlobal::navigateTo(EngineLinks::getURL(link) +
+                                 "&leader_board=" + percentEncode(boardId_));
     });
 }
 

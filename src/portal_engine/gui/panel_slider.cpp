@@ -57,8 +57,9 @@ void PanelSlider::close() {
 }
 
 void PanelSlider::slideTo(double y, Callback<> arrived) {
-    tweens().to(*panel_, {.y = y},
-                {.time = kSlideSeconds, .ease = Ease::InOutQuart, .onComplete = std::move(arrived)});
+    tweens().to(
+        *panel_, {.y = y},
+        {.time = kSlideSeconds, .ease = Ease::InOutQuart, .onComplete = std::move(arrived)});
 }
 
 void PanelSlider::fade(std::string_view childName, double alpha) {

@@ -9,7 +9,8 @@
 namespace portal_engine {
 
 /// Slides the top panel down when the pointer comes near the top edge, and up again: in a browser
-/// when the pointer leaves, and in an installed application, where it may be a finger, after a time.
+/// when the pointer leaves, and in an installed application, where it may be a finger, after a
+/// time.
 class PanelSlider final : public platform::Object {
 public:
     /// The height of the band that lies above the panel's origin, unscaled.

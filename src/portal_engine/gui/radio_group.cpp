@@ -16,7 +16,8 @@ RadioGroup::RadioGroup(const Rect& room, const Layout& layout)
 void RadioGroup::addRadioButton(std::shared_ptr<MovieClip> clip,
                                 const RadioButton::Description& description) {
     addChild(clip);
-    const auto tab = std::make_shared<RadioButton>(std::move(clip), description, layout_.textMargin);
+    const auto tab =
+        std::make_shared<RadioButton>(std::move(clip), description, layout_.textMargin);
     tab->addEventListener(RadioButtonEvent::RESIZE_BUTTON, this, &RadioGroup::resize);
     tab->addEventListener(RadioButtonEvent::ON_CLICK, this, &RadioGroup::onTabClick);
     if (!tabs_.empty()) {

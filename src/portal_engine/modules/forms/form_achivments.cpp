@@ -45,7 +45,7 @@ AchivmentElement& FormAchivments::toastOf(const Medal& medal) {
 
 void FormAchivments::closeRanks(const AchivmentElement& leaving) {
     std::erase(arr_active_, &leaving);
-    for (int slot = 0; AchivmentElement* toast : arr_active_) {
+    for (int slot = 0; AchivmentElement * toast : arr_active_) {
         toast->changePosition(slot++);
     }
 }

@@ -43,7 +43,8 @@ void FormLogin::clearEvents() {
     Form::clearEvents();
 }
 
-void FormLogin::openPageOnClick(const Button& button, std::string_view link, std::string_view type) {
+void FormLogin::openPageOnClick(const Button& button, std::string_view link,
+                                std::string_view type) {
     onClick(button, [this, link, type] {
         // The portal binds a sign-in on that page to the hash, for which the module then asks.
         EngineGlobal::getURL(EngineLinks::getURL(link) + "&hash=" + EngineGlobal::hash());

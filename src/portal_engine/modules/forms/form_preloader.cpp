@@ -37,7 +37,8 @@ constexpr double kPlayFadeSeconds = 0.5;
 constexpr double kPlaySlideSeconds = 1;
 constexpr double kPlayStartX = -40;
 
-constexpr std::string_view kAdvertisementEnds[] = {ExternalAdsEvent::FINISH, ExternalAdsEvent::SKIP};
+constexpr std::string_view kAdvertisementEnds[] = {ExternalAdsEvent::FINISH,
+                                                   ExternalAdsEvent::SKIP};
 
 bool networkAdvertises() {
     return EngineGlobal::module_external_ads().active() != TavrolinApiAds::NULL_;
@@ -149,8 +150,9 @@ void FormPreloader::placeControls(double top) {
 }
 
 void FormPreloader::addBanner() {
-    const auto banner = content_->add<AdBanner>(n_form_width - 2 * kBannerMargin, kBannerHeight,
-                                                Callback<>(this, &FormPreloader::makeRoomForBanner));
+    const auto banner =
+        content_->add<AdBanner>(n_form_width - 2 * kBannerMargin, kBannerHeight,
+                                Callback<>(this, &FormPreloader::makeRoomForBanner));
     banner->x = kBannerMargin;
 }
 

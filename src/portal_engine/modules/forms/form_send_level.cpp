@@ -15,7 +15,8 @@ constexpr double kThumbnailSide = 225;
 void FormSendLevel::ini() {
     createPreviewClip("Form13", kThumbnailSide, kThumbnailSide);
     addLabel("txt_level_name", Phrase::kEnterLevelName);
-    addField("level_name", "f_levelname", {.type = FormTextField::TYPE_NO_EMPTY, .takeFocus = true});
+    addField("level_name", "f_levelname",
+             {.type = FormTextField::TYPE_NO_EMPTY, .takeFocus = true});
     Form::ini();
 }
 

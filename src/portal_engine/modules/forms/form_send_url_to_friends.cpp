@@ -11,8 +11,9 @@ using namespace platform;
 
 namespace {
 
-constexpr std::string_view kServices[] = {"facebook", "twitter", "google",      "yahoobkm",  "digg",
-                                          "myspace",  "blogger", "stumbleupon", "wordpress", "menu"};
+constexpr std::string_view kServices[] = {"facebook",  "twitter", "google",  "yahoobkm",
+                                          "digg",      "myspace", "blogger", "stumbleupon",
+                                          "wordpress", "menu"};
 
 void fillIfEmpty(FormTextField& field, std::string_view text) {
     if (field.text().empty()) {

@@ -42,9 +42,10 @@ void FormTopPanel::ini() {
     strip->child("txt_profile")->visible = false;
 
     profile_.emplace(sp_form->child<Sprite>("profile"), strip->child<MovieClip>("indicator"));
-    switches_ = {std::make_shared<RadioIconMusic>(sp_form->child<MovieClip>("btn_music")),
-                 std::make_shared<RadioIconSound>(sp_form->child<MovieClip>("btn_sound")),
-                 std::make_shared<RadioIconFullScreen>(sp_form->child<MovieClip>("btn_fullscreen"))};
+    switches_ = {
+        std::make_shared<RadioIconMusic>(sp_form->child<MovieClip>("btn_music")),
+        std::make_shared<RadioIconSound>(sp_form->child<MovieClip>("btn_sound")),
+        std::make_shared<RadioIconFullScreen>(sp_form->child<MovieClip>("btn_fullscreen"))};
     sp_form->child("btn_pause")->handCursor = true;
     languages_ = sp_form->add<LanguageSelector>(*skin_module);
 

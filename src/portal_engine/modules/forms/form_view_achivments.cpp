@@ -53,7 +53,8 @@ void FormViewAchivments::showPage(const Value& page) {
     st_tab_id_ = page["filter"].text();
     tabs_->check(st_tab_id_);
     list_->clear();
-    const bool needsSignIn = (st_tab_id_ == kMine || st_tab_id_ == kFriends) && !EngineGlobal::login();
+    const bool needsSignIn =
+        (st_tab_id_ == kMine || st_tab_id_ == kFriends) && !EngineGlobal::login();
     prompt_->setVisible(needsSignIn);
     if (!needsSignIn) {
         addRows(page["value"].list());

@@ -160,8 +160,7 @@ void FormViewScore::onFilterChosen(const Event& event) {
 }
 
 void FormViewScore::openFullList() const {
-    const std::string link =
-        std::string(TavrolinApiLinks::TO_GAME_SCORE) + "-" + boardId_;
+    const std::string link = std::string(TavrolinApiLinks::TO_GAME_SCORE) + "-" + boardId_;
     EngineGlobal::navigateTo(EngineLinks::getURL(link));
 }
 

@@ -28,7 +28,8 @@ public:
 private:
     void addFilterTabs();
     void addRowPlaces();
-    std::shared_ptr<platform::Sprite> addAt(std::string_view placeholder, std::string_view className);
+    std::shared_ptr<platform::Sprite> addAt(std::string_view placeholder,
+                                            std::string_view className);
 
     void showPage(const platform::Value& page) override;
     void showBoards(const platform::List& boards);
