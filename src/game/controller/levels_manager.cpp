@@ -1,0 +1,111 @@
+#include "game/controller/levels_manager.h"
+
+#include "game/controller/bonus_manager.h"
+#include "game/controller/storage_data_manager.h"
+#include "game/core/events/game_events.h"
+#include "game/data/game_proxy.h"
+#include "game/data/global.h"
+#include "game/utils/game_utils.h"
+
+using namespace platform;
+
+namespace game {
+
+namespace {
+
+/// The record of a level that has ended, from which it is played again.
+void rewindToLevelStart(SavedGame& record) {
+    record.steps = 0;
+    const auto& snapshot = StorageDataManager::getInstance().getFirstData();
+    if (snapshot) {
+        record.bonuses = snapshot->bonuses;
+        record.score = snapshot->score != 0 ? snapshot->score : record.score;
+        record.money = snapshot->money != 0 ? snapshot->money : record.money;
+    }
+}
+
+/// The record of a lost survival game: a fresh start, with nothing of the full board left.
+void rewindLostSurvival(SavedGame& record) {
+    if (const auto& snapshot = StorageDataManager::getInstance().getFirstData()) {
+        record.score = snapshot->score;
+    }
+    rewindToLevelStart(record);
+    record.fieldElems.emplace();
+}
+
+}  // namespace
+
+LevelsManager::LevelsManager(RunKey /*key*/) {
+    gameProxy().dispatcher.addEventListener(GameEvents::CLEAR_GAME, this, &LevelsManager::onClear);
+}
+
+void LevelsManager::onClear() {
+    levelNum_ = 0;
+    isFirstStepByContinueRelax_ = false;
+}
+
+void LevelsManager::nextLevel(int step) {
+    LocationVO& levels = location();
+    const bool startsGame = levelNum_ == 0;
+    levelNum_ = GameUtils::add(levelNumber(levels.currentLevelId()), startsGame ? 0 : step);
+    titleLevel_ = levelId(levelNum_);
+    if (step != 0 && !gameProxy().isSurvival()) {
+        levels.getCurrWinUnitId(titleLevel_);
+    }
+    isLastLevel_ = levelNum_ == levels.maxLevel();
+    if (!global().isLevelFinish && levelNum_ > 0 && levelNum_ < levels.maxLevel()) {
+        levelNum_ += step;
+    }
+    BonusManager::updateBonusesValue(PropertySet::Empty());
+    if (gameProxy().gameType == Constants::GAME_COMPANY) {
+        saveLevelStart();
+    }
+}
+
+void LevelsManager::saveLevelStart() {
+    StorageDataManager& storage = StorageDataManager::getInstance();
+    storage.saveFirstData();
+    SavedGame record = assembleRecord(false);
+    // A stored board is what makes the main menu offer Continue.
+    if (levelNumber(titleLevel_) > 1) {
+        record.fieldElems = location().arrStartUnits();
+    }
+    storage.saveGameData(record);
+}
+
+void LevelsManager::SaveGameData(bool withField) {
+    StorageDataManager::getInstance().saveGameData(assembleRecord(withField));
+}
+
+void LevelsManager::saveIfSurvival() {
+    if (gameProxy().isSurvival()) {
+        SaveGameData(true);
+    }
+}
+
+void LevelsManager::saveChangedStock() {
+    isFirstStepByContinueRelax_ = true;
+    saveIfSurvival();
+}
+
+SavedGame LevelsManager::assembleRecord(bool withField) {
+    const GameProxy& model = gameProxy();
+    SavedGame record{.level = location().currentLevelId(),
+                     .score = global().score,
+                     .money = global().money,
+                     .steps = global().steps,
+                     .bonuses = BonusManager::getInstanse().getBonusDataToSave()};
+    if (model.isSurvival() && model.outcome == Outcome::Lost) {
+        rewindLostSurvival(record);
+    } else if (global().isLevelFinish) {
+        rewindToLevelStart(record);
+    } else if (withField && !model.arrUnitsOnField.empty()) {
+        record.fieldElems = model.fieldElements();
+    }
+    if (model.gameType == Constants::GAME_LOAD_SURVIVAL && !std::exchange(isFirstStepByContinueRelax_, true)) {
+        record.bonuses = StorageDataManager::getInstance().getSavedGameData().bonuses;
+    }
+    return record;
+}
+
+}  // namespace game

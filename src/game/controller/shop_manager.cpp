@@ -1,0 +1,62 @@
+#include "game/controller/shop_manager.h"
+
+#include "game/controller/bonus_manager.h"
+#include "game/controller/score_manager.h"
+#include "game/controller/sounds_repository.h"
+#include "game/controller/units_manager.h"
+#include "game/core/game_area.h"
+#include "game/data/global.h"
+#include "game/media/sound_fx.h"
+#include "game/ui/assets.h"
+#include "game/utils/xml_reading.h"
+#include "game/view/form.h"
+
+using namespace platform;
+
+namespace game {
+
+namespace {
+
+constexpr double kDimmedAlpha = 0.6;
+
+}  // namespace
+
+ShopManager::ShopManager(RunKey /*key*/) {
+    const Xml document = Assets::getShopXML();
+    for (const pugi::xml_node item : childElements(document.root())) {
+        const std::string id = item.attribute("id").value();
+        prices_.emplace(id, ShopVO{id, integerAttribute(item, "price")});
+    }
+}
+
+bool ShopManager::isShopItemAvailable(std::string_view id) {
+    return valueByName(location().dicShopItemsState(), id);
+}
+
+bool ShopManager::buyUnit(std::string_view id) const {
+    const ShopVO* item = getShopElementInfoById(id);
+    if (!item) {
+        return false;
+    }
+    if (item->price > global().money) {
+        slowAlphaShop(true);
+        return false;
+    }
+    ScoreManager::getInstance().buyItem(item->price);
+    if (UnitsManager::isBonus(id)) {
+        BonusManager::addCharge(id);
+    } else {
+        UnitsManager::getInstance().addUnitToQueue(id);
+    }
+    GameArea::getInstance().destroyForm(Forms::Shop);
+    SoundFX::play(SoundsRepository::ASSET_SOUND_BUY);
+    return true;
+}
+
+void ShopManager::slowAlphaShop(bool dim) {
+    if (const auto shop = FormsProxy::openForm(Forms::Shop)) {
+        shop->alpha = dim ? kDimmedAlpha : 1;
+    }
+}
+
+}  // namespace game

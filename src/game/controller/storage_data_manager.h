@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include "game/data/vo/saved_game.h"
+#include "platform/core/run.h"
+
+namespace game {
+
+/// The two volumes of the settings store. One that is missing counts as switched on.
+struct SavedSettings {
+    std::optional<double> sound;
+    std::optional<double> music;
+
+    bool soundOn() const { return sound != 0.0; }
+    bool musicOn() const { return music != 0.0; }
+};
+
+/// The game's three local stores, and the snapshot of the level's start, which is never stored.
+/// Every write is on the disk when it returns.
+class StorageDataManager final {
+public:
+    static constexpr std::string_view kSettingsStore = "OstrevaneSettSave";
+    static constexpr std::string_view kCampaignStore = "OstrevaneSaveCompany";
+    static constexpr std::string_view kSurvivalStore = "OstrevaneSaveSurvival";
+
+    explicit StorageDataManager(platform::RunKey /*key*/) {}
+
+    static StorageDataManager& getInstance() { return platform::perRun<StorageDataManager>(); }
+
+    /// For the start of a game: chooses the store of its mode, and drops the last game's snapshot.
+    void init();
+
+    /// The current mode's record.
+    void saveGameData(const SavedGame& record) const;
+    SavedGame getSavedGameData() const;
+    /// Whether that store holds a board.
+    static bool isSaveDataToContinue(std::string_view storeName);
+
+    static void saveCompanyState(bool completed);
+    static bool isCompanyCompleted();
+
+    static void saveSettingsData(double sound, double music);
+    static SavedSettings getSavedSettData();
+
+    /// Takes the snapshot.
+    void saveFirstData();
+    const std::optional<LevelStartSnapshot>& getFirstData() const { return firstData_; }
+
+private:
+    std::string_view saveGameName_ = kCampaignStore;
+    std::optional<LevelStartSnapshot> firstData_;
+};
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#include "game/controller/units_manager.h"
+
+#include <algorithm>
+
+#include "game/controller/random_drop.h"
+#include "game/controller/sounds_repository.h"
+#include "game/core/game_area.h"
+#include "game/data/game_units_repository.h"
+#include "game/media/sound_fx.h"
+#include "platform/display/renderer.h"
+
+using namespace platform;
+
+namespace game {
+
+namespace {
+
+struct Slot {
+    Point position;
+    double alpha;
+    double scale;
+};
+
+/// From the back, where the newest unit waits unseen, to the front.
+constexpr Slot kSlots[] = {
+    {{-155, 55}, 0, 0},
+    {{-80, 25}, 0.3, 0.5},
+    {{-25, 12}, 0.6, 0.7},
+    {{40, -7}, 1, 1},
+};
+/// Where a bought unit comes from.
+constexpr Slot kPurchaseSlot = {{115, -20}, 0, 1.2};
+
+constexpr double kMoveSeconds = 0.4;
+/// A unit on its way to the front slot can be picked up between these two x.
+constexpr double kTakeFrom = -20;
+constexpr double kTakeTo = 45;
+/// A tapped unit starts its flight this much higher.
+constexpr double kTapRaise = 130;
+
+void putOnSlot(Unit& unit, const Slot& slot) {
+    unit.setPosition(slot.position);
+    unit.alpha = slot.alpha;
+    unit.setScale(slot.scale);
+}
+
+Juggler& juggler() {
+    return Renderer::current()->juggler();
+}
+
+}  // namespace
+
+UnitsManager::UnitsManager(RunKey /*key*/) {
+    model_.dispatcher.addEventListener(GameEvents::CLEAR_GAME, this, &UnitsManager::restartQueue);
+    model_.dispatcher.addEventListener(GameEvents::CLEAR_BEFORE_LEVEL, this, &UnitsManager::restartQueue);
+}
+
+bool UnitsManager::isQueued(const Unit& unit) const {
+    return std::ranges::find(arrUnitsInBoard_, &unit, &UnitPtr::get) != arrUnitsInBoard_.end();
+}
+
+void UnitsManager::setChooseUnitsOnBoard(Sprite& container) {
+    contBoard_ = &container;
+    if (!arrUnitsInBoard_.empty()) {
+        redraw();
+        return;
+    }
+    while (arrUnitsInBoard_.size() < std::size(kSlots)) {
+        arrUnitsInBoard_.push_back(takeNextUnit());
+    }
+    putOnSlot(*arrUnitsInBoard_.front(), kSlots[0]);
+    setUnitsToTweenOnPositions();
+}
+
+void UnitsManager::restartQueue() {
+    for (const UnitPtr& unit : std::exchange(arrUnitsInBoard_, {})) {
+        unit->dispose();
+    }
+}
+
+void UnitsManager::updateUnitsBoard(const UnitPtr& unit) {
+    if (std::erase(arrUnitsInBoard_, unit) == 0) {
+        return;
+    }
+    const UnitPtr newest = takeNextUnit();
+    putOnSlot(*newest, kSlots[0]);
+    arrUnitsInBoard_.insert(arrUnitsInBoard_.begin(), newest);
+    setUnitsToTweenOnPositions();
+}
+
+void UnitsManager::addUnitToQueue(std::string_view id) {
+    const UnitPtr bought = GameUnitsRepository::getElementMcById(id);
+    // The back unit, unless purchases have pushed the one in the player's hand that far.
+    const auto pushedOff =
+        std::ranges::find_if(arrUnitsInBoard_, [this](const UnitPtr& unit) { return !isAway(*unit); });
+    if (!bought || !contBoard_ || pushedOff == arrUnitsInBoard_.end()) {
+        return;
+    }
+    juggler().cancel(**pushedOff);
+    model_.arrUnitsQueue.push_back(*pushedOff);
+    arrUnitsInBoard_.erase(pushedOff);
+    putOnSlot(*bought, kPurchaseSlot);
+    arrUnitsInBoard_.push_back(bought);
+    setUnitsToTweenOnPositions();
+}
+
+UnitPtr UnitsManager::takeNextUnit() {
+    if (!model_.arrUnitsQueue.empty()) {
+        UnitPtr stashed = std::move(model_.arrUnitsQueue.back());
+        model_.arrUnitsQueue.pop_back();
+        return stashed;
+    }
+    const std::string id = getRandomedElementId(location().arrChanceDrops(), model_.arrUnitsOnField);
+    const bool known = GameUnitsRepository::getUnitInfoById(id) != nullptr;
+    return GameUnitsRepository::getElementMcById(known ? id : GameUnitsRepository::UNITSTATIC_GOOD_1);
+}
+
+UnitPtr UnitsManager::getFirstUnitInQueue() {
+    if (arrUnitsInBoard_.empty() || isTweening()) {
+        return nullptr;
+    }
+    UnitPtr front = arrUnitsInBoard_.back();
+    if (isBonus(front->name) || isAway(*front)) {
+        return nullptr;
+    }
+    front->centerPivot();
+    front->setPosition(front->localToGlobal(front->position()) - Point{0, kTapRaise});
+    return front;
+}
+
+bool UnitsManager::isUnitCanTake(const Unit& unit) const {
+    return !arrUnitsInBoard_.empty() && arrUnitsInBoard_.back().get() == &unit && !isAway(unit) &&
+           unit.x > kTakeFrom && unit.x <= kTakeTo && unit.y < 0;
+}
+
+void UnitsManager::returnBack(const UnitPtr& unit, Sprite& container) {
+    contBoard_ = &container;
+    unit->pivotX = unit->pivotY = 0;
+    putOnSlot(*unit, kSlots[std::ranges::find(arrUnitsInBoard_, unit) - arrUnitsInBoard_.begin()]);
+    redraw();
+    SoundFX::play(SoundsRepository::ASSET_SOUND_RETURNBACK);
+}
+
+bool UnitsManager::isAway(const Unit& unit) const {
+    return unit.parent() && unit.parent() != contBoard_.get();
+}
+
+bool UnitsManager::isTweening() const {
+    return std::ranges::any_of(arrUnitsInBoard_, [](const UnitPtr& unit) { return juggler().isTweening(*unit); });
+}
+
+void UnitsManager::redraw() {
+    contBoard_->removeChildren();
+    for (const UnitPtr& unit : arrUnitsInBoard_) {
+        if (!isAway(*unit)) {
+            contBoard_->addChild(unit);
+        }
+    }
+}
+
+void UnitsManager::setUnitsToTweenOnPositions() {
+    redraw();
+    for (std::size_t i = 0; i < arrUnitsInBoard_.size(); ++i) {
+        Unit& unit = *arrUnitsInBoard_[i];
+        if (isAway(unit)) {
+            continue;
+        }
+        const auto [position, alpha, scale] = kSlots[i];
+        juggler().to(unit, {.x = position.x, .y = position.y, .scaleX = scale, .scaleY = scale, .alpha = alpha},
+                     {.time = kMoveSeconds, .ease = Ease::Linear, .onComplete = {this, &UnitsManager::completeTween}});
+    }
+}
+
+void UnitsManager::completeTween() {
+    GameArea::newPanelCommand(Constants::SHOW_SMALL_HELP, arrUnitsInBoard_.back()->name);
+}
+
+}  // namespace game

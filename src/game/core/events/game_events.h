@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/core/events/property_set.h"
+#include "platform/core/events.h"
+
+namespace game {
+
+/// A game-wide happening, with a property set that must outlive the event. It never bubbles.
+class GameEvents final : public platform::Event {
+public:
+    // Raised on the game model's dispatcher.
+    static constexpr std::string_view GAME_TIMER_TICK = "game_timer_tick";
+    static constexpr std::string_view UPDATE_BONUSES_VALUE = "update_bonuses_value";
+    static constexpr std::string_view CLEAR_GAME = "clear_game";
+    static constexpr std::string_view CLEAR_BEFORE_LEVEL = "clear_before_level";
+    static constexpr std::string_view FORM_ADDED = "form_added";
+
+    // Raised on themselves by a rolling counter, the scroller and the curtain.
+    static constexpr std::string_view UPDATE_SCORE = "update_score";
+    static constexpr std::string_view SCROLL_UPDATE = "scroll_update";
+    static constexpr std::string_view GATE_FINISH = "gate_finish";
+    static constexpr std::string_view CLEAR_AFTER_GATE = "clear_after_gate";
+
+    explicit GameEvents(std::string_view type, const IPropertySet& properties = PropertySet::Empty())
+        : Event(type), properties_(properties) {}
+
+    const IPropertySet& Properties() const { return properties_; }
+
+private:
+    const IPropertySet& properties_;
+};
+
+}  // namespace game

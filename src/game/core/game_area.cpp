@@ -1,0 +1,206 @@
+#include "game/core/game_area.h"
+
+#include "game/controller/bonus_manager.h"
+#include "game/controller/game_field_manager.h"
+#include "game/controller/levels_manager.h"
+#include "game/controller/medals_manager.h"
+#include "game/controller/particle_manager.h"
+#include "game/controller/score_manager.h"
+#include "game/controller/sounds_repository.h"
+#include "game/controller/storage_data_manager.h"
+#include "game/controller/units_manager.h"
+#include "game/data/game_proxy.h"
+#include "game/data/global.h"
+#include "game/media/music.h"
+#include "game/media/sound_fx.h"
+#include "game/view/game_form.h"
+
+using namespace platform;
+
+namespace game {
+
+namespace {
+
+constexpr double kOutcomeDelayMs = 600;
+
+/// The mode's save. A board without a free tile allows no move, so it reads as no board at 0 steps.
+SavedGame playableSave() {
+    SavedGame save = StorageDataManager::getInstance().getSavedGameData();
+    if (save.fieldElems && std::ssize(*save.fieldElems) >= location().tileCount()) {
+        save.fieldElems.reset();
+        save.steps = 0;
+    }
+    return save;
+}
+
+void loadGameSettings() {
+    if (gameProxy().isContinued()) {
+        const SavedGame save = playableSave();
+        global().score = save.score;
+        global().money = save.money;
+        global().steps = save.steps;
+    } else {
+        BonusManager::getInstanse().forgetStock();
+    }
+    location().parseXML(gameProxy().gameType);
+}
+
+void showSteps(int steps) {
+    global().steps = steps;
+    ScoreManager::getInstance().scoreCommand(Constants::ADD_STEPS, ScoreValues{.steps = steps});
+}
+
+void restoreLevelStart() {
+    if (const auto snapshot = StorageDataManager::getInstance().getFirstData()) {
+        ScoreManager::getInstance().scoreCommand(
+            Constants::UPDATE_SCORES, ScoreValues{.score = snapshot->score, .money = snapshot->money});
+    }
+    GameArea::loadBonuses(true);
+}
+
+void clearBoardForLevel() {
+    GameArea::newPanelCommand(Constants::RESET_BACKGROUND);
+    gameProxy().dispatcher.dispatchEvent(GameEvents(GameEvents::CLEAR_BEFORE_LEVEL));
+    gameProxy().clearBeforeNextLevel();
+}
+
+FieldElements startingBoard() {
+    const GameProxy& model = gameProxy();
+    if (model.isContinued()) {
+        const SavedGame save = playableSave();
+        if (save.fieldElems && !save.fieldElems->empty() && (model.isSurvival() || save.steps > 0)) {
+            return *save.fieldElems;
+        }
+    }
+    return model.isSurvival() ? FieldElements() : location().arrStartUnits();
+}
+
+void layOutLevel() {
+    GameArea::newPanelCommand(Constants::RESTART_UNITS_QUEUE);
+    ParticleManager::getInstance().clearParticles();
+    GameFieldManager::getInstance().setStartUnitsOnField(startingBoard());
+    if (const auto form = GameForm::open()) {
+        form->setProgressMc(location().getWinUnitId());
+        form->updateGameElements();
+    }
+}
+
+}  // namespace
+
+void GameArea::preinitialize(std::string_view mode) {
+    startCurtain();
+    GameProxy& model = gameProxy();
+    model.gameType = mode;
+    model.outcome = Outcome::Open;
+    StorageDataManager::getInstance().init();
+    model.startTimer();
+    model.dispatcher.addEventListener(GameEvents::FORM_ADDED, this, &GameArea::onFormAdded);
+    loadGameSettings();
+
+    destroyForm(Forms::MainMenu);
+    destroyForm(Forms::SettingsForm);
+    createForm(Forms::GameForm);
+    if (!model.isSurvival() && location().showHelpPage() != 0) {
+        createForm(Forms::HelpForm);
+    }
+    Music::play(SoundsRepository::ASSET_MUSIC_GAMEPLAY);
+}
+
+void GameArea::onFormAdded(const GameEvents& event) {
+    if (event.Properties().GetString(PropsIDs::FORM_NAME) == GameForm::kLayout) {
+        newPanelCommand(Constants::CREATE_UNIT);
+        facade().sendNotification(Constants::GAME_INITIALIZETED);
+        nextLevel();
+    }
+}
+
+void GameArea::nextLevel(int step, bool end) {
+    outcomeTimer_.stop();
+    if (step == 0) {
+        restoreLevelStart();
+    }
+    // Before the level's save: with steps in it, Continue would take the stored board for this one.
+    if (step == 0 || gameProxy().gameType != Constants::GAME_LOAD_SURVIVAL) {
+        showSteps(0);
+    }
+    if (!isFirstStart_) {
+        startCurtain();
+        clearBoardForLevel();
+    }
+    LevelsManager::getInstance().nextLevel(step);
+    layOutLevel();
+
+    isFirstStart_ = false;
+    global().isLevelFinish = false;
+    gameProxy().outcome = Outcome::Open;
+    if (location().showHelpPage() != 0) {
+        createForm(Forms::HelpForm);
+    }
+    if (end) {
+        desposeGame();
+    }
+}
+
+bool GameArea::isFinishGame(std::string_view unitId) {
+    if (!UnitsManager::isConditionCompleted() && !UnitsManager::isFinishUnit(unitId)) {
+        return false;
+    }
+    if (gameProxy().outcome != Outcome::Won && !global().isLevelFinish) {
+        winLevel(unitId);
+    }
+    return true;
+}
+
+void GameArea::winLevel(std::string_view unitId) {
+    gameProxy().outcome = Outcome::Won;
+    newPanelCommand(Constants::UPDATE_STEPS);
+    ScoreManager::getInstance().setScoreForWinGame(unitId);
+    openOutcomeScreen(Forms::LevelResultForm);
+    SoundFX::play(SoundsRepository::ASSET_SOUND_VICTORY);
+    MedalsManager::chekcAndShowMedals();
+}
+
+void GameArea::loseLevel() {
+    if (gameProxy().outcome == Outcome::Open && !global().isLevelFinish) {
+        gameProxy().outcome = Outcome::Lost;
+        LevelsManager::getInstance().saveIfSurvival();
+        openOutcomeScreen(Forms::LevelFailForm);
+    }
+}
+
+void GameArea::openOutcomeScreen(FormClass formClass) {
+    // The delay outlasts a closing curtain, which would close the screen again at once.
+    if (!gameFinished_) {
+        outcomeTimer_.startOnce(kOutcomeDelayMs, {this, [this, formClass] { createForm(formClass); }});
+    }
+}
+
+void GameArea::desposeGame() {
+    outcomeTimer_.stop();
+    LevelsManager::getInstance().SaveGameData(true);
+    startCurtain();
+    facade().sendNotification(Constants::GAME_FINISHED);
+    for (const FormClass formClass :
+         {Forms::GameForm, Forms::LevelResultForm, Forms::LevelFailForm, Forms::HelpForm, Forms::Shop}) {
+        destroyForm(formClass);
+    }
+    createForm(Forms::MainMenu);
+    gameFinished_ = true;
+    global().isLevelFinish = false;
+    showSteps(gameProxy().isSurvival() ? global().steps : 0);
+}
+
+void GameArea::clearFinishedGame() {
+    gameProxy().dispatcher.dispatchEvent(GameEvents(GameEvents::CLEAR_GAME));
+    gameProxy().clear();
+    gameFinished_ = false;
+    isFirstStart_ = true;
+}
+
+void GameArea::loadBonuses(bool fromSnapshot) {
+    if (fromSnapshot || gameProxy().gameType != Constants::GAME_SURVIVAL) {
+        BonusManager::loadSavedBonus(fromSnapshot);
+    }
+}
+
+}  // namespace game

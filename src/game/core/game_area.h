@@ -1,0 +1,80 @@
+#pragma once
+
+#include <variant>
+
+#include "game/core/events/game_events.h"
+#include "game/data/forms_proxy.h"
+#include "game/data/vo/saved_game.h"
+#include "game/view/unit.h"
+#include "platform/core/run.h"
+#include "platform/core/scheduler.h"
+
+namespace game {
+
+/// What a panel command can carry.
+using PanelArgument = std::variant<std::monostate, UnitPtr, std::string, BonusRecord, int>;
+
+/// The lifecycle of a game: it starts one in any of the four modes, sets each level up, settles
+/// wins and losses, and ends the game. Every screen is opened and closed through it, so that it can
+/// hold the requests back while the curtain closes.
+class GameArea final : public platform::Object {
+public:
+    explicit GameArea(platform::RunKey /*key*/) {}
+
+    static GameArea& getInstance() { return platform::perRun<GameArea>(); }
+
+    /// Makes the container of all screens and opens the main menu.
+    void init();
+
+    /// While a curtain closes, both wait until it is dark; creations then come first.
+    void createForm(FormClass formClass);
+    void destroyForm(FormClass formClass);
+
+    /// Starts a game in one of the game modes of `Constants`.
+    void preinitialize(std::string_view mode);
+    /// Sets a level up: with `step` 1 the next one, with 0 the same one from its start. With `end`
+    /// the game is left right afterwards.
+    void nextLevel(int step = 1, bool end = false);
+    /// Saves the game and goes back to the main menu.
+    void desposeGame();
+
+    /// Tests whether the unit just set has won the level. A level is won once, and a win replaces a
+    /// loss whose screen has not opened yet.
+    bool isFinishGame(std::string_view unitId);
+    /// The board is full. Does nothing when the level has an outcome already.
+    void loseLevel();
+
+    /// Hands the panels the bonus counts of the save, or those of the level's start.
+    static void loadBonuses(bool fromSnapshot = false);
+    /// Passes a panel command of `Constants` to the play screen, if that is open.
+    static void newPanelCommand(std::string_view command, const PanelArgument& argument = {});
+
+    /// No level of a game is set up.
+    bool isFirstStart() const { return isFirstStart_; }
+    /// A curtain is on the screen. No press may start, change or end a game meanwhile.
+    bool isCurtainRunning() const { return curtains_ > 0; }
+    /// It is not dark yet, so screen requests wait.
+    bool isCurtainClosing() const { return closing_; }
+
+private:
+    void startCurtain();
+    void onGateFinish();
+    void onClearAfterGate();
+    void releaseFormsQueue();
+
+    void onFormAdded(const GameEvents& event);
+    void clearFinishedGame();
+
+    void winLevel(std::string_view unitId);
+    void openOutcomeScreen(FormClass formClass);
+
+    bool isFirstStart_ = true;
+    bool gameFinished_ = false;
+    bool closing_ = false;
+    int curtains_ = 0;
+    std::vector<FormClass> creations_;
+    std::vector<FormClass> destructions_;
+    platform::Timer outcomeTimer_;
+};
+
+}  // namespace game

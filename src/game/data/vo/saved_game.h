@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "game/data/vo/level_vo.h"
+#include "platform/core/value.h"
+
+namespace game {
+
+/// The stock of one bonus, as it is saved.
+struct SavedBonus {
+    std::optional<int> count;
+    /// The configured grant has been given.
+    bool taked = false;
+};
+using BonusRecord = ByName<SavedBonus>;
+
+/// What a restart of the level goes back to.
+struct LevelStartSnapshot {
+    int money = 0;
+    int score = 0;
+    BonusRecord bonuses;
+};
+
+/// The record of a campaign or of a survival game.
+struct SavedGame {
+    std::string level;
+    int score = 0;
+    int money = 0;
+    int steps = 0;
+    BonusRecord bonuses;
+    /// Without one, writing leaves the store's board as it is.
+    std::optional<FieldElements> fieldElems;
+
+    /// Takes any content: a value of the wrong kind reads as missing.
+    static SavedGame readFrom(const platform::Record& store);
+    /// Leaves the store's other keys alone.
+    void writeTo(platform::Record& store) const;
+};
+
+}  // namespace game
