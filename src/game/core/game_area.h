@@ -51,6 +51,8 @@ public:
 
     /// No level of a game is set up.
     bool isFirstStart() const { return isFirstStart_; }
+    /// The game has been left, and is cleared when its curtain has gone.
+    bool gameFinished() const { return gameFinished_; }
     /// A curtain is on the screen. No press may start, change or end a game meanwhile.
     bool isCurtainRunning() const { return curtains_ > 0; }
     /// It is not dark yet, so screen requests wait.

@@ -1,0 +1,41 @@
+#include "game/view/level_end_form.h"
+
+#include <fmt/core.h>
+
+#include "game/core/game_area.h"
+#include "game/core/language/language_dictionary.h"
+#include "game/data/game_proxy.h"
+#include "game/data/global.h"
+
+namespace game {
+
+namespace {
+
+std::string levelText() {
+    if (gameProxy().isSurvival()) {
+        return "";
+    }
+    return fmt::format("{}/{}", levelNumber(location().currentLevelId()), location().maxLevel());
+}
+
+}  // namespace
+
+void LevelEndForm::createSummary(std::string_view titleId, std::string_view score) {
+    fromAlphaShow = true;
+    Form::create();
+    translate("titleTxt", titleId);
+    translate("titleStepsTxt", LanguageDictionary::STEPS);
+    translate("titleScoreTxt", LanguageDictionary::SCORE);
+    setText("stepsTf", std::to_string(global().steps));
+    setText("scoreTf", score);
+    setText("levelTf", levelText());
+    global().isLevelFinish = true;
+}
+
+void LevelEndForm::onButton(std::string_view buttonName) {
+    if (!GameArea::getInstance().isCurtainRunning()) {
+        onChoice(buttonName);
+    }
+}
+
+}  // namespace game

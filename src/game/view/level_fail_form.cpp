@@ -1,0 +1,29 @@
+#include "game/view/level_fail_form.h"
+
+#include "game/controller/publisher_services.h"
+#include "game/controller/score_manager.h"
+#include "game/core/game_area.h"
+#include "game/core/language/language_dictionary.h"
+#include "game/data/game_proxy.h"
+#include "game/data/global.h"
+
+namespace game {
+
+void LevelFailForm::create() {
+    createSummary(LanguageDictionary::LEVEL_FAIL, ScoreManager::getScoreForLoseGame());
+    if (gameProxy().isSurvival()) {
+        submitScore(kSurvivalBoard, global().score, ScoreKind::Final);
+    }
+}
+
+void LevelFailForm::onChoice(std::string_view buttonName) {
+    GameArea& area = GameArea::getInstance();
+    area.nextLevel(0);
+    // In survival this saves the fresh start.
+    ScoreManager::getInstance().scoreCommand(Constants::ADD_STEPS, ScoreValues{.steps = 0});
+    if (buttonName == kMenuButton) {
+        area.desposeGame();
+    }
+}
+
+}  // namespace game
