@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "game/preloader.h"
+#include "game/ui/assets.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/runtime_stage.h"
@@ -27,10 +29,6 @@ void describeDevice(const Options& options) {
 /// Makes known what the frameworks create by name, and so cannot link against.
 void fillRegistries() {}
 
-void createEntryObject(const Options& /*options*/) {
-    runtimeStage().add<Sprite>();
-}
-
 }  // namespace
 
 Application::Application(Options options) : options_(std::move(options)) {
@@ -40,6 +38,7 @@ Application::Application(Options options) : options_(std::move(options)) {
     folders().overlay = options_.overlay;
     chance() = Random(options_.seed);
     scheduler().setEpochMs(options_.epochMs.value_or(wallClockMs()));
+    game::Assets::replaceGameConfig(options_.gameConfig);
     fillRegistries();
 }
 
@@ -48,7 +47,7 @@ Application::~Application() {
 }
 
 void Application::start() {
-    createEntryObject(options_);
+    runtimeStage().add<game::Preloader>();
 }
 
 }  // namespace app

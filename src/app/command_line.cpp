@@ -10,6 +10,7 @@
 
 #include "platform/core/bitmap.h"
 #include "platform/core/strings.h"
+#include "platform/store/disk.h"
 
 using namespace platform;
 
@@ -28,6 +29,12 @@ std::optional<Number> wholeNumber(std::string_view text, Number least, Number mo
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
     const bool valid = error == std::errc() && end == text.end();
     return valid && number >= least && number <= most ? std::optional(number) : std::nullopt;
+}
+
+std::optional<Xml> readGameConfig(std::string_view file) {
+    const auto content = readFile(file);
+    const auto document = content ? parseXml(asText(*content)) : std::nullopt;
+    return document && document->root().name() == std::string_view("gameConfig") ? document : std::nullopt;
 }
 
 std::optional<Platform> parsePlatform(std::string_view text) {
@@ -133,8 +140,7 @@ void addScriptOptions(CLI::App& parser, Options& options) {
     addOption(parser, "--now", options.epochMs, parseEpoch, "a count of milliseconds since 1970")
         ->option_text("EPOCH_MS")
         ->description("The date at the start; by default the real one");
-    parser.add_option("--game-config", options.gameConfig)
-        ->check(CLI::ExistingFile)
+    addOption(parser, "--game-config", options.gameConfig, readGameConfig, "an XML file of a <gameConfig>")
         ->option_text("FILE")
         ->description("Takes the place of the built-in game configuration");
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/codec/xml.h"
 #include "platform/core/device.h"
 #include "platform/core/value.h"
 #include "platform/store/settings.h"
@@ -31,8 +32,8 @@ struct Options {
     std::uint64_t seed = 1;
     /// The date at the start, in milliseconds since 1970; else the real one.
     std::optional<double> epochMs;
-    /// A file that takes the place of the built-in game configuration.
-    std::filesystem::path gameConfig;
+    /// Unless it is empty, takes the place of the built-in game configuration.
+    platform::Xml gameConfig;
 };
 
 }  // namespace app

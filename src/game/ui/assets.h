@@ -34,7 +34,7 @@ struct Assets {
     /// The portal's identifiers of the game's "medal"s or "board"s, by name.
     static ByName<std::string> getPortalIdentifiers(const char* kind);
 
-    /// For trying levels out: this run plays that configuration. Call it before the game starts.
+    /// For trying levels out: this run plays that configuration, unless it is empty.
     static void replaceGameConfig(platform::Xml document);
 };
 

@@ -38,6 +38,7 @@ using Commands = std::vector<Command>;
 Commands hostCommands();
 Commands inputCommands();
 Commands screenCommands();
+Commands gameCommands();
 Commands pageCommands();
 Commands apiCommands();
 
