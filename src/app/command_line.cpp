@@ -34,7 +34,8 @@ std::optional<Number> wholeNumber(std::string_view text, Number least, Number mo
 std::optional<Xml> readGameConfig(std::string_view file) {
     const auto content = readFile(file);
     const auto document = content ? parseXml(asText(*content)) : std::nullopt;
-    return document && document->root().name() == std::string_view("gameConfig") ? document : std::nullopt;
+    return document && document->root().name() == std::string_view("gameConfig") ? document
+                                                                                 : std::nullopt;
 }
 
 std::optional<Platform> parsePlatform(std::string_view text) {
@@ -140,7 +141,8 @@ void addScriptOptions(CLI::App& parser, Options& options) {
     addOption(parser, "--now", options.epochMs, parseEpoch, "a count of milliseconds since 1970")
         ->option_text("EPOCH_MS")
         ->description("The date at the start; by default the real one");
-    addOption(parser, "--game-config", options.gameConfig, readGameConfig, "an XML file of a <gameConfig>")
+    addOption(parser, "--game-config", options.gameConfig, readGameConfig,
+              "an XML file of a <gameConfig>")
         ->option_text("FILE")
         ->description("Takes the place of the built-in game configuration");
 }

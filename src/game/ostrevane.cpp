@@ -48,7 +48,8 @@ void openGamePage() {
 
 /// Makes a screen of the design size as large as the stage allows, in its middle.
 void fitInto(const Stage& stage, DisplayObject& screen) {
-    const double scale = std::min(stage.stageWidth() / kDesignWidth, stage.stageHeight() / kDesignHeight);
+    const double scale =
+        std::min(stage.stageWidth() / kDesignWidth, stage.stageHeight() / kDesignHeight);
     screen.setScale(scale);
     screen.setPosition({(stage.stageWidth() - kDesignWidth * scale) / 2,
                         (stage.stageHeight() - kDesignHeight * scale) / 2});
@@ -71,7 +72,8 @@ void Ostrevane::handlerIni() {
     TavrolinApi::navigateTo(TavrolinApiLinks::TO_GAME_WALKTHROUGH);
 
     framework.setRenderer(std::make_shared<Renderer>(std::make_shared<GameWrapper>()));
-    framework.addEventListener(AddonsEvents::RENDERER_CONTEXT_ERROR, this, &Ostrevane::showContextError);
+    framework.addEventListener(AddonsEvents::RENDERER_CONTEXT_ERROR, this,
+                               &Ostrevane::showContextError);
     framework.addEventListener(AddonsEvents::READY, this, &Ostrevane::iniDepositary);
 }
 

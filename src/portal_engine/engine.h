@@ -25,7 +25,7 @@ public:
     /// Only queries and links have an answer. A refusal is a message with an error number.
     platform::Value action(const platform::List& arguments) override;
 
-    bool modal() const { return modal_; }
+    bool modal() const override { return modal_; }
     /// The program runs as an installed application.
     static bool isAppRuntime();
 

@@ -32,7 +32,8 @@ void changeStock(const IPropertySet& change) {
 
 BonusManager::BonusManager(RunKey /*key*/) {
     facade().registerProxy(BonusesProxy::NAME, state_);
-    gameProxy().dispatcher.addEventListener(GameEvents::CLEAR_GAME, state_.get(), &BonusesProxy::clear);
+    gameProxy().dispatcher.addEventListener(GameEvents::CLEAR_GAME, state_.get(),
+                                            &BonusesProxy::clear);
 }
 
 void BonusManager::useNewBonus(const UnitPtr& bonus, const TilePtr& tile) {
@@ -120,7 +121,8 @@ void BonusManager::forgetStock() {
 
 BonusRecord BonusManager::getBonusDataToSave() const {
     BonusRecord record;
-    for (const std::string_view id : {GameUnitsRepository::UNITBONUS_POISON, GameUnitsRepository::UNITBONUS_TABLET}) {
+    for (const std::string_view id :
+         {GameUnitsRepository::UNITBONUS_POISON, GameUnitsRepository::UNITBONUS_TABLET}) {
         record.emplace(id, SavedBonus{.count = valueByName(state_->dicBonusCount, id),
                                       .taked = valueByName(state_->dicBonusTaked, id)});
     }
@@ -130,8 +132,9 @@ BonusRecord BonusManager::getBonusDataToSave() const {
 void BonusManager::loadSavedBonus(bool fromSnapshot) {
     const StorageDataManager& storage = StorageDataManager::getInstance();
     GameArea::newPanelCommand(Constants::UPDATE_AFTER_LOADED,
-                              fromSnapshot ? storage.getFirstData().value_or(LevelStartSnapshot()).bonuses
-                                           : storage.getSavedGameData().bonuses);
+                              fromSnapshot
+                                  ? storage.getFirstData().value_or(LevelStartSnapshot()).bonuses
+                                  : storage.getSavedGameData().bonuses);
 }
 
 bool BonusManager::isLoadedBonusAllreadyTaked(std::string_view id) {

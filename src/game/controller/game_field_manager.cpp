@@ -124,7 +124,8 @@ void GameFieldManager::moveUnitsToRandomFreeTiles() {
     updateField();
     // A copy, since a trapped unit leaves the list during the turn.
     for (const UnitPtr& unit : Units(model_.arrUnitsOnField)) {
-        if (unit->name == GameUnitsRepository::UNITDYNAMIC && unit->flight != Unit::Flight::Placing) {
+        if (unit->name == GameUnitsRepository::UNITDYNAMIC &&
+            unit->flight != Unit::Flight::Placing) {
             takeTurn(unit);
         }
     }

@@ -42,7 +42,8 @@ public:
     /// Null when no tile has that name.
     TilePtr getTileById(std::string_view name) const;
 
-    /// Puts the lit tile out, then colours `tile` for a unit identifier or `Constants::COLOR_UNDER`.
+    /// Puts the lit tile out, then colours `tile` for a unit identifier or
+    /// `Constants::COLOR_UNDER`.
     void setTileColor(Tile* tile, std::string_view key = {});
     /// Lights the free tile under a dragged unit.
     void setTileWhiteWithUnderUnit(const Unit& unit);

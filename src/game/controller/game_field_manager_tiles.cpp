@@ -53,7 +53,8 @@ TilePtr GameFieldManager::tileOccupiedBy(const Unit& unit) const {
     }
     // A member of a merge only passes over a tile, and must not hide the unit that stays there.
     const auto below = std::ranges::find_if(model_.arrTiles, [&](const TilePtr& tile) {
-        return GameUtils::isObjectsIsCrossing(unit, *tile, kOccupancyRadius) && model_.isFree(*tile);
+        return GameUtils::isObjectsIsCrossing(unit, *tile, kOccupancyRadius) &&
+               model_.isFree(*tile);
     });
     return below != model_.arrTiles.end() ? *below : nullptr;
 }

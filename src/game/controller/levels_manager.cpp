@@ -102,7 +102,8 @@ SavedGame LevelsManager::assembleRecord(bool withField) {
     } else if (withField && !model.arrUnitsOnField.empty()) {
         record.fieldElems = model.fieldElements();
     }
-    if (model.gameType == Constants::GAME_LOAD_SURVIVAL && !std::exchange(isFirstStepByContinueRelax_, true)) {
+    if (model.gameType == Constants::GAME_LOAD_SURVIVAL &&
+        !std::exchange(isFirstStepByContinueRelax_, true)) {
         record.bonuses = StorageDataManager::getInstance().getSavedGameData().bonuses;
     }
     return record;

@@ -14,7 +14,8 @@ public:
 
     static LevelsManager& getInstance() { return platform::perRun<LevelsManager>(); }
 
-    /// With `step` 1 goes to the next level, or to a game's first; with 0 stays. A campaign is saved.
+    /// With `step` 1 goes to the next level, or to a game's first; with 0 stays. A campaign is
+    /// saved.
     void nextLevel(int step);
 
     /// The identifier of the level being played.

@@ -28,12 +28,13 @@ Units gatherMatches(const Unit& centre, const Units& field) {
                          [&](const UnitPtr& unit) { return areLinked(centre, *unit); });
     ByName<Units> gathered;
     for (const UnitPtr& unit : field) {
-        if (std::ranges::any_of(firstStep, [&](const UnitPtr& link) { return areLinked(*link, *unit); })) {
+        if (std::ranges::any_of(firstStep,
+                                [&](const UnitPtr& link) { return areLinked(*link, *unit); })) {
             gathered[unit->name].push_back(unit);
         }
     }
-    const auto largest =
-        std::ranges::max_element(gathered, {}, [](const auto& entry) { return entry.second.size(); });
+    const auto largest = std::ranges::max_element(
+        gathered, {}, [](const auto& entry) { return entry.second.size(); });
     return largest != gathered.end() ? largest->second : Units();
 }
 

@@ -18,7 +18,8 @@ constexpr double kHeadStartSeconds = 0.01;
 }  // namespace
 
 ParticleManager::ParticleManager(RunKey /*key*/) {
-    gameProxy().dispatcher.addEventListener(GameEvents::GAME_TIMER_TICK, this, &ParticleManager::onTick);
+    gameProxy().dispatcher.addEventListener(GameEvents::GAME_TIMER_TICK, this,
+                                            &ParticleManager::onTick);
 }
 
 void ParticleManager::addParticleOnObject(const Unit& unit) {

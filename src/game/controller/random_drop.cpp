@@ -29,7 +29,8 @@ bool checkHightUnits(std::string_view id, const Units& field) {
 
 }  // namespace
 
-std::vector<std::string> dropCandidates(std::span<const ChanceDrop> drops, int r, const Units& field) {
+std::vector<std::string> dropCandidates(std::span<const ChanceDrop> drops, int r,
+                                        const Units& field) {
     if (drops.empty()) {
         return {std::string(GameUnitsRepository::UNITSTATIC_GOOD_1)};
     }

@@ -15,7 +15,8 @@ inline constexpr int kDrawRange = 80;
 ///
 /// Bonuses take no part while `field` is empty, nor the third and fourth good grades while it holds
 /// none of them.
-std::vector<std::string> dropCandidates(std::span<const ChanceDrop> drops, int r, const Units& field);
+std::vector<std::string> dropCandidates(std::span<const ChanceDrop> drops, int r,
+                                        const Units& field);
 
 /// Draws the identifier of a new unit for the queue.
 std::string getRandomedElementId(std::span<const ChanceDrop> drops, const Units& field);

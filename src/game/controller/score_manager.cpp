@@ -55,7 +55,9 @@ ScoreManager::ScoreManager(RunKey /*key*/) {
     for (const pugi::xml_node list : childElements(document.root())) {
         for (const pugi::xml_node unit : childElements(list)) {
             const std::string id = unit.attribute("id").value();
-            table_.emplace(id, ScoreVO{id, {integerAttribute(unit, "score"), integerAttribute(unit, "money")}});
+            table_.emplace(
+                id,
+                ScoreVO{id, {integerAttribute(unit, "score"), integerAttribute(unit, "money")}});
         }
     }
 }

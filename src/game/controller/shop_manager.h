@@ -14,7 +14,9 @@ public:
     static ShopManager& getInstance() { return platform::perRun<ShopManager>(); }
 
     /// Null for an item that is not sold.
-    const ShopVO* getShopElementInfoById(std::string_view id) const { return findByName(prices_, id); }
+    const ShopVO* getShopElementInfoById(std::string_view id) const {
+        return findByName(prices_, id);
+    }
     /// Whether the current level's list of shop items offers it.
     static bool isShopItemAvailable(std::string_view id);
 

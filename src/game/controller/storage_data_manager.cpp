@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view kCompleted = "companyCompleted";
 
 std::optional<double> readVolume(const Value& stored) {
-    return stored.isNumber() ? std::optional(std::clamp(stored.toNumber(), 0.0, 1.0)) : std::nullopt;
+    return stored.isNumber() ? std::optional(std::clamp(stored.toNumber(), 0.0, 1.0))
+                             : std::nullopt;
 }
 
 }  // namespace

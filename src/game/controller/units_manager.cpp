@@ -52,7 +52,8 @@ Juggler& juggler() {
 
 UnitsManager::UnitsManager(RunKey /*key*/) {
     model_.dispatcher.addEventListener(GameEvents::CLEAR_GAME, this, &UnitsManager::restartQueue);
-    model_.dispatcher.addEventListener(GameEvents::CLEAR_BEFORE_LEVEL, this, &UnitsManager::restartQueue);
+    model_.dispatcher.addEventListener(GameEvents::CLEAR_BEFORE_LEVEL, this,
+                                       &UnitsManager::restartQueue);
 }
 
 bool UnitsManager::isQueued(const Unit& unit) const {
@@ -91,8 +92,8 @@ void UnitsManager::updateUnitsBoard(const UnitPtr& unit) {
 void UnitsManager::addUnitToQueue(std::string_view id) {
     const UnitPtr bought = GameUnitsRepository::getElementMcById(id);
     // The back unit, unless purchases have pushed the one in the player's hand that far.
-    const auto pushedOff =
-        std::ranges::find_if(arrUnitsInBoard_, [this](const UnitPtr& unit) { return !isAway(*unit); });
+    const auto pushedOff = std::ranges::find_if(
+        arrUnitsInBoard_, [this](const UnitPtr& unit) { return !isAway(*unit); });
     if (!bought || !contBoard_ || pushedOff == arrUnitsInBoard_.end()) {
         return;
     }
@@ -110,9 +111,11 @@ UnitPtr UnitsManager::takeNextUnit() {
         model_.arrUnitsQueue.pop_back();
         return stashed;
     }
-    const std::string id = getRandomedElementId(location().arrChanceDrops(), model_.arrUnitsOnField);
+    const std::string id =
+        getRandomedElementId(location().arrChanceDrops(), model_.arrUnitsOnField);
     const bool known = GameUnitsRepository::getUnitInfoById(id) != nullptr;
-    return GameUnitsRepository::getElementMcById(known ? id : GameUnitsRepository::UNITSTATIC_GOOD_1);
+    return GameUnitsRepository::getElementMcById(known ? id
+                                                       : GameUnitsRepository::UNITSTATIC_GOOD_1);
 }
 
 UnitPtr UnitsManager::getFirstUnitInQueue() {
@@ -146,7 +149,8 @@ bool UnitsManager::isAway(const Unit& unit) const {
 }
 
 bool UnitsManager::isTweening() const {
-    return std::ranges::any_of(arrUnitsInBoard_, [](const UnitPtr& unit) { return juggler().isTweening(*unit); });
+    return std::ranges::any_of(arrUnitsInBoard_,
+                               [](const UnitPtr& unit) { return juggler().isTweening(*unit); });
 }
 
 void UnitsManager::redraw() {
@@ -166,8 +170,12 @@ void UnitsManager::setUnitsToTweenOnPositions() {
             continue;
         }
         const auto [position, alpha, scale] = kSlots[i];
-        juggler().to(unit, {.x = position.x, .y = position.y, .scaleX = scale, .scaleY = scale, .alpha = alpha},
-                     {.time = kMoveSeconds, .ease = Ease::Linear, .onComplete = {this, &UnitsManager::completeTween}});
+        juggler().to(
+            unit,
+            {.x = position.x, .y = position.y, .scaleX = scale, .scaleY = scale, .alpha = alpha},
+            {.time = kMoveSeconds,
+             .ease = Ease::Linear,
+             .onComplete = {this, &UnitsManager::completeTween}});
     }
 }
 

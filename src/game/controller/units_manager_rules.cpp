@@ -41,7 +41,8 @@ UnitPtr UnitsManager::getNextGradation(const UnitPtr& unit) {
 }
 
 UnitPtr UnitsManager::transformToStatic(int grade) {
-    return GameUnitsRepository::getElementMcById(std::string(Constants::UNIT_ANGRY) + std::to_string(grade));
+    return GameUnitsRepository::getElementMcById(std::string(Constants::UNIT_ANGRY) +
+                                                 std::to_string(grade));
 }
 
 void UnitsManager::removeUnit(const UnitPtr& unit, bool updateField) {

@@ -29,14 +29,10 @@ std::shared_ptr<Form> make() {
 }
 
 constexpr FormMaker kMakers[] = {
-    {Forms::MainMenu, make<MainMenu>},
-    {Forms::GameForm, make<GameForm>},
-    {Forms::HelpForm, make<HelpForm>},
-    {Forms::Shop, make<Shop>},
-    {Forms::SettingsForm, make<SettingsForm>},
-    {Forms::LevelResultForm, make<LevelResultForm>},
-    {Forms::LevelFailForm, make<LevelFailForm>},
-    {Forms::VictoryForm, make<VictoryForm>},
+    {Forms::MainMenu, make<MainMenu>},           {Forms::GameForm, make<GameForm>},
+    {Forms::HelpForm, make<HelpForm>},           {Forms::Shop, make<Shop>},
+    {Forms::SettingsForm, make<SettingsForm>},   {Forms::LevelResultForm, make<LevelResultForm>},
+    {Forms::LevelFailForm, make<LevelFailForm>}, {Forms::VictoryForm, make<VictoryForm>},
 };
 
 std::shared_ptr<Form> makeForm(FormClass formClass) {

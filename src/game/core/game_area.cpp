@@ -53,7 +53,8 @@ void showSteps(int steps) {
 void restoreLevelStart() {
     if (const auto snapshot = StorageDataManager::getInstance().getFirstData()) {
         ScoreManager::getInstance().scoreCommand(
-            Constants::UPDATE_SCORES, ScoreValues{.score = snapshot->score, .money = snapshot->money});
+            Constants::UPDATE_SCORES,
+            ScoreValues{.score = snapshot->score, .money = snapshot->money});
     }
     GameArea::loadBonuses(true);
 }
@@ -68,7 +69,8 @@ FieldElements startingBoard() {
     const GameProxy& model = gameProxy();
     if (model.isContinued()) {
         const SavedGame save = playableSave();
-        if (save.fieldElems && !save.fieldElems->empty() && (model.isSurvival() || save.steps > 0)) {
+        if (save.fieldElems && !save.fieldElems->empty() &&
+            (model.isSurvival() || save.steps > 0)) {
             return *save.fieldElems;
         }
     }
@@ -171,7 +173,8 @@ void GameArea::loseLevel() {
 void GameArea::openOutcomeScreen(FormClass formClass) {
     // The delay outlasts a closing curtain, which would close the screen again at once.
     if (!gameFinished_) {
-        outcomeTimer_.startOnce(kOutcomeDelayMs, {this, [this, formClass] { createForm(formClass); }});
+        outcomeTimer_.startOnce(kOutcomeDelayMs,
+                                {this, [this, formClass] { createForm(formClass); }});
     }
 }
 
@@ -180,8 +183,8 @@ void GameArea::desposeGame() {
     LevelsManager::getInstance().SaveGameData(true);
     startCurtain();
     facade().sendNotification(Constants::GAME_FINISHED);
-    for (const FormClass formClass :
-         {Forms::GameForm, Forms::LevelResultForm, Forms::LevelFailForm, Forms::HelpForm, Forms::Shop}) {
+    for (const FormClass formClass : {Forms::GameForm, Forms::LevelResultForm, Forms::LevelFailForm,
+                                      Forms::HelpForm, Forms::Shop}) {
         destroyForm(formClass);
     }
     createForm(Forms::MainMenu);

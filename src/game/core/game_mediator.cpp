@@ -25,7 +25,8 @@ constexpr double kBoardFlightSeconds = 0.4;
 /// Replaces a flight that the unit is still on.
 void fly(Unit& unit, Unit::Flight flight, const Tile& to, Callback<> onArrival) {
     unit.flight = flight;
-    const double seconds = flight == Unit::Flight::Placing ? kTapFlightSeconds : kBoardFlightSeconds;
+    const double seconds =
+        flight == Unit::Flight::Placing ? kTapFlightSeconds : kBoardFlightSeconds;
     tweens().to(unit, {.x = to.x, .y = to.y},
                 {.time = seconds, .ease = Ease::Linear, .onComplete = std::move(onArrival)});
 }
@@ -45,14 +46,15 @@ UnitPtr placeNextGrade(const UnitPtr& target, const TilePtr& tile) {
 
 GameMediator::GameMediator() {
     facade().registerProxy(GameProxy::NAME, model_);
-    model_->dispatcher.addEventListener(GameEvents::CLEAR_BEFORE_LEVEL, this, &GameMediator::cancelDrag);
+    model_->dispatcher.addEventListener(GameEvents::CLEAR_BEFORE_LEVEL, this,
+                                        &GameMediator::cancelDrag);
 }
 
 std::vector<std::string_view> GameMediator::listNotificationInterests() const {
-    return {Constants::GAME_INITIALIZETED, Constants::GAME_FINISHED,
-            Constants::UNIT_START_DRAG, Constants::SET_UNIT_ON_TILE,
+    return {Constants::GAME_INITIALIZETED,     Constants::GAME_FINISHED,
+            Constants::UNIT_START_DRAG,        Constants::SET_UNIT_ON_TILE,
             Constants::SET_UNIT_ON_TILE_QUICK, Constants::MOVE_UNIT_TO_TILE,
-            Constants::TRANSFORM_CLOSED_UNIT, Constants::REMOVE_UNIT_IF_ON_NOT_FREE};
+            Constants::TRANSFORM_CLOSED_UNIT,  Constants::REMOVE_UNIT_IF_ON_NOT_FREE};
 }
 
 void GameMediator::handleNotification(const Notification& notification) {
@@ -87,7 +89,9 @@ void GameMediator::setUnitOnTile(const Placement& placement) {
 void GameMediator::setUnitInTileQuickly(const Placement& placement) {
     tappedUnit_ = placement.unit;
     fly(*placement.unit, Unit::Flight::Placing, *placement.tile,
-        {this, [this, unit = Weak(placement.unit)] { onCompleteTweenUnit({shared(*unit), unit->thisTile}); }});
+        {this, [this, unit = Weak(placement.unit)] {
+             onCompleteTweenUnit({shared(*unit), unit->thisTile});
+         }});
 }
 
 void GameMediator::onCompleteTweenUnit(const Placement& placement) {
@@ -136,7 +140,8 @@ void GameMediator::unitsToAnimate(const Placement& target, const Units& group) {
     if (global().isLevelFinish) {
         return;
     }
-    const auto merge = std::make_shared<Merge>(Merge{target.unit, target.tile, static_cast<int>(group.size())});
+    const auto merge =
+        std::make_shared<Merge>(Merge{target.unit, target.tile, static_cast<int>(group.size())});
     for (const UnitPtr& member : group) {
         SoundFX::play(SoundsRepository::ASSET_SOUND_EVOLUTION);
         fly(*member, Unit::Flight::Merging, *target.tile,
@@ -157,8 +162,9 @@ void GameMediator::completeTween(const UnitPtr& member, Merge& merge) {
 }
 
 bool GameMediator::isMergeUnderWay() const {
-    return std::ranges::any_of(model_->arrUnitsOnField,
-                               [](const UnitPtr& unit) { return unit->flight == Unit::Flight::Merging; });
+    return std::ranges::any_of(model_->arrUnitsOnField, [](const UnitPtr& unit) {
+        return unit->flight == Unit::Flight::Merging;
+    });
 }
 
 void GameMediator::moveUnitToTile(const Placement& move) {

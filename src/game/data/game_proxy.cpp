@@ -99,7 +99,8 @@ bool GameProxy::isUnitsSame(const Units& units) {
 }
 
 std::string_view GameProxy::getUnitsSameType(const Units& units) {
-    for (const std::string_view kind : {Constants::UNIT_STATIC_ANGRY, Constants::UNIT_STATIC_GOOD}) {
+    for (const std::string_view kind :
+         {Constants::UNIT_STATIC_ANGRY, Constants::UNIT_STATIC_GOOD}) {
         const auto isOfKind = [kind](const UnitPtr& unit) {
             return GameUnitsRepository::kindOf(unit->name) == kind;
         };

@@ -15,7 +15,8 @@ public:
     static constexpr double kFullVolume = 1;
 
     /// Null when the sound cannot be played.
-    static std::shared_ptr<platform::SoundChannel> play(std::string_view id, std::string_view sName);
+    static std::shared_ptr<platform::SoundChannel> play(std::string_view id,
+                                                        std::string_view sName);
     /// With its own name as the id.
     static void play(std::string_view sName) { play(sName, sName); }
     static void playRandom(std::span<const std::string_view> names);

@@ -7,7 +7,8 @@ using namespace platform;
 
 namespace game {
 
-ButtonSwitcher::ButtonSwitcher(Texture upState, std::string_view text, Texture downState, BlendMode blend)
+ButtonSwitcher::ButtonSwitcher(Texture upState, std::string_view text, Texture downState,
+                               BlendMode blend)
     : Button(std::move(upState), text, std::move(downState)), blend_(blend) {
     addEventListener(TRIGGERED, this, &ButtonSwitcher::onTriggered);
 }

@@ -69,15 +69,22 @@ struct SecondMenuItem {
 
 constexpr SecondMenuItem kSecondMenu[] = {
     {"_AssetMissionsBtn", {-360, 687}, Constants::GAME_COMPANY, LanguageDictionary::COMPANY},
-    {kContinueCampaign, {-360, 795}, Constants::GAME_LOAD_COMPANY, LanguageDictionary::CONTINUE_COMPANY},
+    {kContinueCampaign,
+     {-360, 795},
+     Constants::GAME_LOAD_COMPANY,
+     LanguageDictionary::CONTINUE_COMPANY},
     {"_AssetRelaxBtn", {825, 687}, Constants::GAME_SURVIVAL, LanguageDictionary::SURVIVAL},
-    {kContinueSurvival, {825, 795}, Constants::GAME_LOAD_SURVIVAL, LanguageDictionary::CONTINUE_SURVIVAL},
+    {kContinueSurvival,
+     {825, 795},
+     Constants::GAME_LOAD_SURVIVAL,
+     LanguageDictionary::CONTINUE_SURVIVAL},
     {kLock, {825, 722}},
     {kBack, {320, 1042}},
 };
 
 /// These stay where they are, and fade in and out with the second menu.
-constexpr std::string_view kSecondMenuScenery[] = {"_AssetArcadeModeIcon", "_AssetEndlessModeIcon", kLockNotice};
+constexpr std::string_view kSecondMenuScenery[] = {"_AssetArcadeModeIcon", "_AssetEndlessModeIcon",
+                                                   kLockNotice};
 
 constexpr double kEntranceDelayMs = 300;
 constexpr double kFlightSeconds = 0.7;
@@ -95,7 +102,8 @@ void restoreVolumes() {
 
 void flyTo(DisplayObject& element, Point goal) {
     GameUtils::bringToFront(element);
-    tweens().to(element, {.x = goal.x, .y = goal.y}, {.time = kFlightSeconds, .ease = Ease::OutElastic});
+    tweens().to(element, {.x = goal.x, .y = goal.y},
+                {.time = kFlightSeconds, .ease = Ease::OutElastic});
 }
 
 void fade(DisplayObject& element, double goal) {
@@ -105,7 +113,8 @@ void fade(DisplayObject& element, double goal) {
 void showMoreGames() {
     using addons::KelvarixMoreGamesSprite;
     const auto screen = global().gameStage->add<KelvarixMoreGamesSprite>(/*landscape=*/false);
-    screen->addEventListener(KelvarixMoreGamesSprite::CLOSE, screen.get(), &KelvarixMoreGamesSprite::dispose);
+    screen->addEventListener(KelvarixMoreGamesSprite::CLOSE, screen.get(),
+                             &KelvarixMoreGamesSprite::dispose);
 }
 
 }  // namespace
@@ -124,7 +133,8 @@ void MainMenu::create() {
     quad_->alpha = 0;
     quad_->touchable = false;
     // While its button still rests in its place: the badge does not follow the flights.
-    moreGamesBadge_ = global().container->add<addons::KelvarixMoreGamesNatificatorImage>(element(kMoreGames));
+    moreGamesBadge_ =
+        global().container->add<addons::KelvarixMoreGamesNatificatorImage>(element(kMoreGames));
     createMenus();
     setTexts();
     enableModes();
@@ -174,8 +184,10 @@ void MainMenu::setTexts() {
 void MainMenu::enableModes() {
     using Storage = StorageDataManager;
     survivalOpen_ = isIOs() || location().survivalAlways() || Storage::isCompanyCompleted();
-    element<Button>(kContinueCampaign)->setEnabled(Storage::isSaveDataToContinue(Storage::kCampaignStore));
-    element<Button>(kContinueSurvival)->setEnabled(survivalOpen_ && Storage::isSaveDataToContinue(Storage::kSurvivalStore));
+    element<Button>(kContinueCampaign)
+        ->setEnabled(Storage::isSaveDataToContinue(Storage::kCampaignStore));
+    element<Button>(kContinueSurvival)
+        ->setEnabled(survivalOpen_ && Storage::isSaveDataToContinue(Storage::kSurvivalStore));
     element(kLock)->visible = !survivalOpen_;
     element(kLockNotice)->visible = !survivalOpen_;
 }

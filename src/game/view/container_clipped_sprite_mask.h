@@ -18,7 +18,9 @@ public:
         addChild(clipped_);
     }
 
-    void setMaskedObj(std::shared_ptr<DisplayObject> object) { clipped_->addChild(std::move(object)); }
+    void setMaskedObj(std::shared_ptr<DisplayObject> object) {
+        clipped_->addChild(std::move(object));
+    }
     /// The masked object goes with it.
     void destroy() { dispose(); }
 

@@ -44,7 +44,8 @@ constexpr Filter kCountShadow{.distance = 1, .angle = 25, .blur = 0.5};
 
 EvolutionIndicator::EvolutionIndicator()
     : evolutionMc_(GameElementsRepository::getGameElementMCByName("AssetGameCurrent")),
-      evoTf_(std::make_shared<TextField>(kCountBox, kCountBox, "", gameTextFormat(kCountSize, kCountColor))) {
+      evoTf_(std::make_shared<TextField>(kCountBox, kCountBox, "",
+                                         gameTextFormat(kCountSize, kCountColor))) {
     evolutionMc_->setPosition(kMarkerPosition);
     addChild(evolutionMc_);
 
@@ -58,7 +59,8 @@ EvolutionIndicator::EvolutionIndicator()
 void EvolutionIndicator::pointAt(std::string_view unitId) {
     const auto* place = std::ranges::find(kPlaces, unitId, &Place::unitId);
     if (place != std::end(kPlaces)) {
-        Renderer::current()->juggler().to(*this, {.x = place->x}, {.time = kSlideSeconds, .ease = Ease::OutCubic});
+        Renderer::current()->juggler().to(*this, {.x = place->x},
+                                          {.time = kSlideSeconds, .ease = Ease::OutCubic});
         evolutionMc_->setCurrentFrame(place->frame);
     }
 }

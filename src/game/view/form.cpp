@@ -61,8 +61,9 @@ void Form::destroy() {
 }
 
 void Form::fadeTo(double goal, Callback<> onComplete) {
-    tweens().to(*this, {.alpha = goal},
-                {.time = kShowAlphaTime, .ease = Ease::Linear, .onComplete = std::move(onComplete)});
+    tweens().to(
+        *this, {.alpha = goal},
+        {.time = kShowAlphaTime, .ease = Ease::Linear, .onComplete = std::move(onComplete)});
 }
 
 void Form::sendEventAdded() {

@@ -41,7 +41,8 @@ double anywhereAlong(double length) {
 GameBackGround::GameBackGround() {
     touchable = false;
     add<ContainerClippedSpriteMask>(kBoardArea)->setMaskedObj(bublesContainer_);
-    gameProxy().dispatcher.addEventListener(GameEvents::GAME_TIMER_TICK, this, &GameBackGround::onTick);
+    gameProxy().dispatcher.addEventListener(GameEvents::GAME_TIMER_TICK, this,
+                                            &GameBackGround::onTick);
     reset();
 }
 

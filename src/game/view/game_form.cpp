@@ -95,16 +95,19 @@ void GameForm::createBoard() {
 }
 
 void GameForm::createQueue() {
-    const auto containerMask = gameProxy().fieldContainer()->add<ContainerClippedSpriteMask>(kQueueWindow);
+    const auto containerMask =
+        gameProxy().fieldContainer()->add<ContainerClippedSpriteMask>(kQueueWindow);
     containerMask->setPosition(kQueuePosition);
     containerMask->setMaskedObj(contNewElem_);
 }
 
 std::shared_ptr<ScoreProgress> GameForm::createCounter(std::string_view fieldName, int value) {
     auto counter = std::make_shared<ScoreProgress>(value);
-    counter->addEventListener(GameEvents::UPDATE_SCORE, this, [this, fieldName](const Event& event) {
-        setText(fieldName, dynamic_cast<const GameEvents&>(event).Properties().GetString(PropsIDs::SCORE));
-    });
+    counter->addEventListener(
+        GameEvents::UPDATE_SCORE, this, [this, fieldName](const Event& event) {
+            setText(fieldName,
+                    dynamic_cast<const GameEvents&>(event).Properties().GetString(PropsIDs::SCORE));
+        });
     return counter;
 }
 
@@ -118,8 +121,8 @@ void GameForm::createBonusUnit(std::string_view bonusId, Point position, bool sh
 
 void GameForm::createBonusPanels() {
     for (const BonusSlot& slot : kBonusSlots) {
-        bonusPanels_.push_back(
-            std::make_shared<BonusPanel>(slot.id, element(slot.picture), element<TextField>(slot.countText)));
+        bonusPanels_.push_back(std::make_shared<BonusPanel>(slot.id, element(slot.picture),
+                                                            element<TextField>(slot.countText)));
         bonusPanels_.back()->init();
     }
     GameArea::loadBonuses();
@@ -177,7 +180,8 @@ void GameForm::resetBackGround() {
 void GameForm::showSmallHelpUnits(std::string_view unitId) {
     if (GameUnitsRepository::kindOf(unitId) == Constants::UNIT_STATIC_GOOD &&
         GameUnitsRepository::gradeOf(unitId) <= kTopGradeWithHelp) {
-        element<FrameClip>("_AssetGameSubHelp")->setCurrentFrame(GameUnitsRepository::gradeOf(unitId) - 1);
+        element<FrameClip>("_AssetGameSubHelp")
+            ->setCurrentFrame(GameUnitsRepository::gradeOf(unitId) - 1);
     }
 }
 
@@ -189,7 +193,8 @@ void GameForm::updateLoadedBonuses(const BonusRecord& record) {
 
 void GameForm::updateStepsCount() {
     global().steps = GameUtils::add(global().steps, 1);
-    ScoreManager::getInstance().scoreCommand(Constants::ADD_STEPS, ScoreValues{.steps = global().steps});
+    ScoreManager::getInstance().scoreCommand(Constants::ADD_STEPS,
+                                             ScoreValues{.steps = global().steps});
     GameProxy& model = gameProxy();
     if (model.isSurvival()) {
         // The command above may have been the save that keeps the stored bonuses.
@@ -234,7 +239,8 @@ void GameForm::setProgressMc(std::string_view winUnitId) {
 void GameForm::updateGameElements() {
     const std::string& winType = location().getRequiredUnitsWinType();
     if (winType == Constants::TYPE_GOOD || winType == Constants::TYPE_ANGRY) {
-        element<FrameClip>("_AssetGameEvolution")->setCurrentFrame(winType == Constants::TYPE_GOOD ? 0 : 1);
+        element<FrameClip>("_AssetGameEvolution")
+            ->setCurrentFrame(winType == Constants::TYPE_GOOD ? 0 : 1);
     }
 }
 

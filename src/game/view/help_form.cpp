@@ -47,7 +47,8 @@ void HelpForm::create() {
     goToPage(location().showHelpPage() != 0 ? location().showHelpPage() : 1);
 
     alpha = 0;
-    gameProxy().dispatcher.addEventListener(GameEvents::GAME_TIMER_TICK, this, &HelpForm::fadeInStep);
+    gameProxy().dispatcher.addEventListener(GameEvents::GAME_TIMER_TICK, this,
+                                            &HelpForm::fadeInStep);
 }
 
 void HelpForm::createStrip() {
@@ -120,15 +121,16 @@ int HelpForm::nearestPage(double stripX) const {
     if (std::isnan(stripX)) {
         return 1;
     }
-    const auto nearest =
-        std::ranges::min_element(arrCoords_, {}, [stripX](double rest) { return std::abs(rest - stripX); });
+    const auto nearest = std::ranges::min_element(
+        arrCoords_, {}, [stripX](double rest) { return std::abs(rest - stripX); });
     return static_cast<int>(nearest - arrCoords_.begin()) + 1;
 }
 
 void HelpForm::onScrollUpdate(const GameEvents& event) {
     const IPropertySet& update = event.Properties();
     const double stripX = update.GetNumber(PropsIDs::SCROLL);
-    const int page = std::clamp(nearestPage(stripX) + update.GetInt(PropsIDs::TWEEN_CORRECT), 1, maxPages());
+    const int page =
+        std::clamp(nearestPage(stripX) + update.GetInt(PropsIDs::TWEEN_CORRECT), 1, maxPages());
     if (update.GetBool(PropsIDs::SCROLL_END)) {
         goToPage(page);
         return;

@@ -50,7 +50,9 @@ std::shared_ptr<DisplayObject> makeElement(std::string_view name, const Textures
     if (!contains(name, "Btn")) {
         return std::make_shared<FrameClip>(textures);
     }
-    const auto state = [&](std::size_t index) { return index < textures.size() ? textures[index] : Texture(); };
+    const auto state = [&](std::size_t index) {
+        return index < textures.size() ? textures[index] : Texture();
+    };
     if (contains(name, "Switcher")) {
         return std::make_shared<ButtonSwitcher>(state(kUp), "", state(kDown));
     }

@@ -38,7 +38,8 @@ void leave() {
 void LevelResultForm::create() {
     createSummary(LanguageDictionary::LEVEL_COMPLETE, std::to_string(global().resultWinScore));
     const LevelsManager& levels = LevelsManager::getInstance();
-    submitScore(kCampaignBoard, global().score, levels.isLastLevel() ? ScoreKind::Final : ScoreKind::Temporary);
+    submitScore(kCampaignBoard, global().score,
+                levels.isLastLevel() ? ScoreKind::Final : ScoreKind::Temporary);
     if (GameUtils::isElementInArray(levels.levelNum() - 1, kRatingLevels)) {
         askForRating();
     }

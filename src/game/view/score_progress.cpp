@@ -26,7 +26,8 @@ ScoreProgress::ScoreProgress(int value) {
 void ScoreProgress::setTotalScore(int target) {
     rollsUpward_ = totalScore_ < target;
     totalScore_ = target;
-    gameProxy().dispatcher.addEventListener(GameEvents::GAME_TIMER_TICK, this, &ScoreProgress::onTick);
+    gameProxy().dispatcher.addEventListener(GameEvents::GAME_TIMER_TICK, this,
+                                            &ScoreProgress::onTick);
 }
 
 void ScoreProgress::addScoreToPanel(int amount) {
@@ -46,9 +47,11 @@ void ScoreProgress::onTick() {
     score_ += rollsUpward_ ? increment : -increment;
     if (rollsUpward_ ? score_ >= totalScore_ : score_ <= totalScore_) {
         score_ = totalScore_;
-        gameProxy().dispatcher.removeEventListener(GameEvents::GAME_TIMER_TICK, this, &ScoreProgress::onTick);
+        gameProxy().dispatcher.removeEventListener(GameEvents::GAME_TIMER_TICK, this,
+                                                   &ScoreProgress::onTick);
     }
-    dispatchEvent(GameEvents(GameEvents::UPDATE_SCORE, PropertySet({PropsIDs::SCORE, std::to_string(score_)})));
+    dispatchEvent(GameEvents(GameEvents::UPDATE_SCORE,
+                             PropertySet({PropsIDs::SCORE, std::to_string(score_)})));
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@ class PortalEngine : public platform::Sprite {
 public:
     /// Takes an action's name followed by its arguments. An absent or null value is no answer.
     virtual platform::Value action(const platform::List& arguments) = 0;
+    /// A dialog of the engine covers the game.
+    virtual bool modal() const { return false; }
 };
 
 /// The engines that are linked into the program, by class name. The application fills it before

@@ -7,7 +7,8 @@ namespace {
 
 Commands joinAreas() {
     const Commands areas[] = {
-        hostCommands(), inputCommands(), screenCommands(), gameCommands(), pageCommands(), apiCommands(),
+        hostCommands(), inputCommands(), screenCommands(),
+        gameCommands(), pageCommands(),  apiCommands(),
     };
     Commands all;
     for (const Commands& area : areas) {

@@ -4,8 +4,8 @@
 #include "game/data/game_proxy.h"
 #include "game/data/global.h"
 #include "pilot/commands/commands.h"
+#include "portal_api/classes/portal_engine.h"
 #include "portal_api/classes/tavrolin_api_global.h"
-#include "portal_engine/engine.h"
 
 using namespace platform;
 
@@ -23,7 +23,7 @@ List openScreens() {
 }
 
 bool isPortalModal() {
-    const auto* engine = static_cast<const portal_engine::Engine*>(portal_api::TavrolinApiGlobal::engine());
+    const auto* engine = portal_api::TavrolinApiGlobal::engine();
     return engine && engine->modal();
 }
 
@@ -71,7 +71,8 @@ Reply state(Pilot& /*pilot*/, Arguments /*arguments*/) {
 }  // namespace
 
 Commands gameCommands() {
-    return {{"state", "", "The open screens, and the game's mode, numbers, board and queue", state}};
+    return {
+        {"state", "", "The open screens, and the game's mode, numbers, board and queue", state}};
 }
 
 }  // namespace pilot

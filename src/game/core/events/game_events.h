@@ -21,7 +21,8 @@ public:
     static constexpr std::string_view GATE_FINISH = "gate_finish";
     static constexpr std::string_view CLEAR_AFTER_GATE = "clear_after_gate";
 
-    explicit GameEvents(std::string_view type, const IPropertySet& properties = PropertySet::Empty())
+    explicit GameEvents(std::string_view type,
+                        const IPropertySet& properties = PropertySet::Empty())
         : Event(type), properties_(properties) {}
 
     const IPropertySet& Properties() const { return properties_; }

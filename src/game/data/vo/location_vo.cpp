@@ -47,7 +47,8 @@ LevelVO readLevel(pugi::xml_node node) {
         level.startUnits.push_back({unit.attribute("uid").value(), unit.attribute("tid").value()});
     }
     for (const pugi::xml_node unit : node.child("winCondition").children("unit")) {
-        level.winConditions.push_back({unit.attribute("uid").value(), integerAttribute(unit, "count")});
+        level.winConditions.push_back(
+            {unit.attribute("uid").value(), integerAttribute(unit, "count")});
     }
     return level;
 }

@@ -25,7 +25,8 @@ public:
 
     /// Makes the first level of a game of that mode current, and gives a new game its start money.
     void parseXML(std::string_view mode);
-    /// Makes that level current and gives its win unit. Changes nothing when there is no such level.
+    /// Makes that level current and gives its win unit. Changes nothing when there is no such
+    /// level.
     std::optional<std::string> getCurrWinUnitId(std::string_view levelId);
 
     FieldSize fieldSize() const { return fieldSize_; }

@@ -13,7 +13,8 @@ std::optional<int> readInteger(const Value& value) {
 BonusRecord readBonuses(const Value& stored) {
     BonusRecord bonuses;
     for (const auto& [id, bonus] : stored.record()) {
-        bonuses[id] = {.count = readInteger(bonus["count"]), .taked = bonus["taked"] == Value(true)};
+        bonuses[id] = {.count = readInteger(bonus["count"]),
+                       .taked = bonus["taked"] == Value(true)};
     }
     return bonuses;
 }

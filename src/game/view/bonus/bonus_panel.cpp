@@ -13,7 +13,8 @@ BonusPanel::BonusPanel(std::string_view bonusId, std::shared_ptr<DisplayObject> 
     : bname_(bonusId), bonusImage_(std::move(picture)), tf_(std::move(countText)) {}
 
 void BonusPanel::init() {
-    gameProxy().dispatcher.addEventListener(GameEvents::UPDATE_BONUSES_VALUE, this, &BonusPanel::onStockEvent);
+    gameProxy().dispatcher.addEventListener(GameEvents::UPDATE_BONUSES_VALUE, this,
+                                            &BonusPanel::onStockEvent);
 }
 
 void BonusPanel::setAvailable(bool available) {
@@ -59,7 +60,8 @@ bool BonusPanel::isGrantDue() const {
         return false;
     }
     // A campaign asks its save, so a grant that has not been saved yet is given again.
-    return mode == Constants::GAME_SURVIVAL ? !isTaked_ : !BonusManager::isLoadedBonusAllreadyTaked(bname_);
+    return mode == Constants::GAME_SURVIVAL ? !isTaked_
+                                            : !BonusManager::isLoadedBonusAllreadyTaked(bname_);
 }
 
 void BonusPanel::grant() {

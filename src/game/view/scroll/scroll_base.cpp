@@ -32,9 +32,9 @@ void ScrollBase::setSvalue(double value) {
 }
 
 void ScrollBase::onMouseEnded(int direction) {
-    dispatchEvent(GameEvents(
-        GameEvents::SCROLL_UPDATE,
-        PropertySet({PropsIDs::SCROLL, svalue_, PropsIDs::TWEEN_CORRECT, direction, PropsIDs::SCROLL_END, true})));
+    dispatchEvent(GameEvents(GameEvents::SCROLL_UPDATE,
+                             PropertySet({PropsIDs::SCROLL, svalue_, PropsIDs::TWEEN_CORRECT,
+                                          direction, PropsIDs::SCROLL_END, true})));
 }
 
 void ScrollBase::onTouch(const TouchEvent& event) {
@@ -76,7 +76,8 @@ int ScrollBase::swipeDirection() const {
 }
 
 bool ScrollBase::isAtContentEnd(const DisplayObject& touched) const {
-    return pointsSum_ < 0 ? touched.x >= target_.width() : touched.x <= touched.width() + kFirstElementSlack;
+    return pointsSum_ < 0 ? touched.x >= target_.width()
+                          : touched.x <= touched.width() + kFirstElementSlack;
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ public:
 protected:
     /// The finger asks for that x of the content.
     virtual void onMouseMove(double /*x*/) {}
-    /// Reports a swipe towards later (1) or earlier (-1) content, or a touch that ended without (0).
+    /// Reports a swipe towards later (1) or earlier (-1) content, or a touch that ended without
+    /// (0).
     void onMouseEnded(int direction);
 
     /// The content's x when the scroller was made.
