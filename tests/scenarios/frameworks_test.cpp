@@ -1,0 +1,111 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "addons/addons.h"
+#include "addons/extensions/more_games_module.h"
+#include "addons/view/more_games_natificator_image.h"
+#include "dev_portal/dev_portal.h"
+#include "pilot/sighting.h"
+#include "platform/codec/json.h"
+#include "platform/core/log.h"
+#include "platform/display/renderer.h"
+#include "platform/store/settings.h"
+#include "support/scenario.h"
+
+namespace {
+
+using namespace platform;
+using dev_portal::DevPortal;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Frameworks : public support::Scenario {
+protected:
+    static bool badgeShows() {
+        return std::ranges::any_of(pilot::visibleObjects(), [](const pilot::Sighting& seen) {
+            return dynamic_cast<addons::KelvarixMoreGamesNatificatorImage*>(seen.object) != nullptr;
+        });
+    }
+};
+
+TEST_F(Frameworks, FitTheGameIntoTheScreenOfEachPlatform) {
+    const std::tuple<const char*, const char*, Rect> cases[] = {
+        {"desktop", "1024x768", {224, 0, 576, 768}},
+        {"android", "320x480", {0, 27, 320, 427}},
+        {"ios", "640x960", {0, 53, 640, 853}},
+        {"browser", "480x800", {0, 80, 480, 640}},
+    };
+    for (const auto& [on, screen, viewport] : cases) {
+        launch({"--platform", on, "--screen", screen});
+        bootToMainMenu();
+        EXPECT_EQ(Renderer::current()->viewport, viewport) << on;
+    }
+}
+
+TEST_F(Frameworks, ASmallScreenReadsOnlyTheCompressedAtlases) {
+    folder.write("overlay/dep/png/assets_2.png", "damaged");
+    const std::string overlay = folder.path() / "overlay";
+    launch({"--overlay", overlay, "--screen", "480x800"});
+    bootToMainMenu();
+    launch({"--overlay", overlay});
+    EXPECT_THAT([this] { bootToMainMenu(); },
+                testing::ThrowsMessage<FatalError>(HasSubstr("dep/png/assets_2.png")));
+}
+
+TEST_F(Frameworks, GamesNewSinceAnOfflineStartAreAnnouncedUntilTheyHaveBeenSeen) {
+    launch({"--platform", "android"});
+    bootToMainMenu();
+    const auto builtIn = addons::KelvarixMoreGamesModule::games();
+    ASSERT_EQ(builtIn.size(), 1U);
+    EXPECT_EQ(builtIn[0].id(), addons::KelvarixGameFrameworkAddons::instance().app_name());
+    EXPECT_FALSE(badgeShows());
+
+    const DevPortal portal;
+    restart();
+    settings().catalogue_host = portal.origin();
+    bootToMainMenu();
+    EXPECT_TRUE(badgeShows());
+    command("deactivate");
+    EXPECT_EQ(toJson(effects("native").back()["args"]),
+              R"(["notifications_new_games","New Games","Hey guys! We've got new games.",4])");
+
+    command("activate");
+    pressWhenReady("_AssetMainMenuMoreGamesBtn");
+    pressWhenReady("com.example.algaetower");
+    EXPECT_THAT(effectNames("link"), Contains(portal.origin() + "/pages/algaetower"));
+    press("closeBtn");
+    EXPECT_FALSE(shows("closeBtn"));
+    command("deactivate");
+    EXPECT_THAT(effects("native"), IsEmpty());
+}
+
+TEST_F(Frameworks, InABrowserTheGameStartsAloneWhenTheEngineModuleIsAlteredOrMissing) {
+    constexpr std::string_view kModule = "/api/engine/engine.dat";
+    DevPortal portal;
+    portal.serve(kModule, "altered");
+    for (const bool missing : {false, true}) {
+        if (missing) {
+            portal.fail(kModule, dev_portal::Failure::httpError(404));
+        }
+        launch({"--platform", "browser"});
+        ASSERT_FALSE(settings().parse(portal.settingsJson()));
+        bootToMainMenu();
+        std::vector<std::string> events;
+        for (const Value& event : effects("api_event")) {
+            events.push_back(fmt::format("{} {}", event["name"].text(), event["error"].toInt()));
+        }
+        EXPECT_THAT(events, ElementsAre("event_error 4", "event_api_initialised -1"));
+    }
+}
+
+TEST_F(Frameworks, ThePilotReadsPropertiesOfTheApiAndRefusesWhatItCannotCall) {
+    EXPECT_EQ(command("api language")["value"].text(), "ENG");
+    for (const char* line :
+         {"api", "api unknown", "api pause {}", R"(api saveImage [{"clip":"none.png"}])"}) {
+        EXPECT_FALSE(tryCommand(line)["ok"].toFlag()) << line;
+    }
+}
+
+}  // namespace
