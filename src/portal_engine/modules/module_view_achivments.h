@@ -25,7 +25,7 @@ private:
     void onTabChosen(const platform::Event& event);
     void requestList();
     void handlerRemotingGetAchivments(const RemotingReply& reply);
-    void showList(const platform::List& rows, const platform::Value& tab);
+    void showList(const platform::List& rows, platform::Value tab);
 
     bool sessionRefused_ = false;
 };
