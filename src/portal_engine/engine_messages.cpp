@@ -139,7 +139,11 @@ void Engine::onFormClose(const Event& event) {
     if (ending == std::end(kEndings)) {
         return;
     }
-    restoreScreenParams();
+    const bool endsScore = closeValue == Close::SUBMIT_SCORE_ON_RESULT ||
+                           closeValue == Close::SUBMIT_SCORE_ON_CLOSE_BUTTON;
+    if (!(endsScore && temporaryScore_)) {
+        restoreScreenParams();
+    }
     if (ending->beforeMessage) {
         ending->beforeMessage();
     }

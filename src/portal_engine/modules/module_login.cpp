@@ -2,8 +2,8 @@
 
 #include "portal_engine/engine.h"
 #include "portal_engine/engine_global.h"
-#include "portal_engine/events/engine_event.h"
 #include "portal_engine/events/engine_close_event.h"
+#include "portal_engine/events/engine_event.h"
 #include "portal_engine/modules/forms/form.h"
 #include "portal_engine/remoting/gateways/user_gateway.h"
 
@@ -34,13 +34,15 @@ ModuleLogin::ModuleLogin() : PrototypeModule(MODULE_NAME, ModuleScript::builtIn(
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::LOGIN_ON_CLOSE_BUTTON);
     addHandler("startCheckByUserHash", &Self::startCheckByUserHash);
     addHandler("stopCheckByUserHash", &Self::stopCheckByUserHash);
-    addHandler("handlerRemotingGetUserProfileBySession", &Self::handlerRemotingGetUserProfileBySession);
+    addHandler("handlerRemotingGetUserProfileBySession",
+               &Self::handlerRemotingGetUserProfileBySession);
     addHandler("handlerRemotingGetUserProfileByLogin", &Self::handlerRemotingGetUserProfileByLogin);
     addHandler("handlerRemotingGetUserProfileByHash", &Self::handlerRemotingGetUserProfileByHash);
 }
 
 void ModuleLogin::iniEvents() {
-    EngineGlobal::engine().addEventListener(EngineEvent::USER_IS_LOGINED, this, &ModuleLogin::handlerOnResult);
+    EngineGlobal::engine().addEventListener(EngineEvent::USER_IS_LOGINED, this,
+                                            &ModuleLogin::handlerOnResult);
     PrototypeModule::iniEvents();
 }
 
@@ -84,7 +86,8 @@ void ModuleLogin::handlerOnResult() {
 
 void ModuleLogin::startCheckByUserHash() {
     polling_ = true;
-    pollTimer_.startOnce(n_check_delay, {this, [this] { execute(":gateway:user:set:get_user_profile_by_hash"); }});
+    pollTimer_.startOnce(n_check_delay,
+                         {this, [this] { execute(":gateway:user:set:get_user_profile_by_hash"); }});
 }
 
 void ModuleLogin::stopCheckByUserHash() {

@@ -1,8 +1,8 @@
 #include "portal_engine/modules/module_rate_level.h"
 
 #include "portal_engine/engine_global.h"
-#include "portal_engine/modules/module_get_level.h"
 #include "portal_engine/events/engine_close_event.h"
+#include "portal_engine/modules/module_get_level.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
 
 namespace portal_engine {
@@ -16,7 +16,8 @@ constexpr int kBadRating = 0;
 
 }  // namespace
 
-ModuleRateLevel::ModuleRateLevel() : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("rate_level")) {
+ModuleRateLevel::ModuleRateLevel()
+    : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("rate_level")) {
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::RATE_LEVEL_ON_CLOSE_BUTTON);
     addHandler("chooseGood", &ModuleRateLevel::chooseGood);
     addHandler("chooseBad", &ModuleRateLevel::chooseBad);

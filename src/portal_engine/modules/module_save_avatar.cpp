@@ -1,10 +1,10 @@
 #include "portal_engine/modules/module_save_avatar.h"
 
 #include "portal_engine/engine_global.h"
+#include "portal_engine/events/engine_close_event.h"
 #include "portal_engine/events/engine_event.h"
 #include "portal_engine/modules/module_get_avatar.h"
 #include "portal_engine/modules/module_portal_communicator.h"
-#include "portal_engine/events/engine_close_event.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
 
 namespace portal_engine {
@@ -18,15 +18,16 @@ constexpr int kAvatarHeight = 330;
 
 }  // namespace
 
-ModuleSaveAvatar::ModuleSaveAvatar() : PublishingModule({
-.moduleName = MODULE_NAME,
-.script = "save_avatar",
-.canceledValue = EngineCloseEvent::AVATAR_ON_CLOSE_BUTTON,
-.resultValue = EngineCloseEvent::AVATAR_ON_RESULT,
-.onRefused = ":form:alert:set:error_save_avatar",
-.onSessionRefused = ":module:login:set:login_for_save_avatar",
-}) {
-addHandler("handlerRemotingSaveAvatar", &ModuleSaveAvatar::handlerRemotingSaveAvatar);
+ModuleSaveAvatar::ModuleSaveAvatar()
+    : PublishingModule({
+          .moduleName = MODULE_NAME,
+          .script = "save_avatar",
+          .canceledValue = EngineCloseEvent::AVATAR_ON_CLOSE_BUTTON,
+          .resultValue = EngineCloseEvent::AVATAR_ON_RESULT,
+          .onRefused = ":form:alert:set:error_save_avatar",
+          .onSessionRefused = ":module:login:set:login_for_save_avatar",
+      }) {
+    addHandler("handlerRemotingSaveAvatar", &ModuleSaveAvatar::handlerRemotingSaveAvatar);
 }
 
 void ModuleSaveAvatar::activate(const List& arguments) {

@@ -7,19 +7,21 @@ namespace portal_engine {
 
 using namespace platform;
 
-ModuleSendGallery::ModuleSendGallery() : PublishingModule({
-.moduleName = MODULE_NAME,
-.script = "send_gallery",
-.canceledValue = EngineCloseEvent::GALLERY_ON_CLOSE_BUTTON,
-.resultValue = EngineCloseEvent::GALLERY_ON_RESULT,
-.onRefused = ":form:alert:set:error_send_gallery",
-.onSessionRefused = ":module:login:set:login_for_send_gallery",
-}) {
-addHandler("handlerRemotingSendToGallery", &ModuleSendGallery::handlerRemotingSendToGallery);
+ModuleSendGallery::ModuleSendGallery()
+    : PublishingModule({
+          .moduleName = MODULE_NAME,
+          .script = "send_gallery",
+          .canceledValue = EngineCloseEvent::GALLERY_ON_CLOSE_BUTTON,
+          .resultValue = EngineCloseEvent::GALLERY_ON_RESULT,
+          .onRefused = ":form:alert:set:error_send_gallery",
+          .onSessionRefused = ":module:login:set:login_for_send_gallery",
+      }) {
+    addHandler("handlerRemotingSendToGallery", &ModuleSendGallery::handlerRemotingSendToGallery);
 }
 
 void ModuleSendGallery::activate(const List& arguments) {
-    keepPicture(argument(arguments, 0), argument(arguments, 1).toInt(), argument(arguments, 2).toInt());
+    keepPicture(argument(arguments, 0), argument(arguments, 1).toInt(),
+                argument(arguments, 2).toInt());
     PublishingModule::activate();
 }
 

@@ -1,10 +1,11 @@
 #include "portal_engine/modules/module_send_level.h"
 
 #include <algorithm>
+
 #include "platform/codec/picture.h"
 #include "platform/display/painter.h"
-#include "portal_engine/modules/forms/form.h"
 #include "portal_engine/events/engine_close_event.h"
+#include "portal_engine/modules/forms/form.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
 
 namespace portal_engine {
@@ -18,21 +19,23 @@ constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
 std::shared_ptr<Bitmap> centralSquare(const std::shared_ptr<Bitmap>& picture) {
     const int side = std::min(picture->width(), picture->height());
     auto square = std::make_shared<Bitmap>(side, side, kOpaqueWhite);
-    paint(picture, *square, Matrix::translation((side - picture->width()) / 2.0, (side - picture->height()) / 2.0));
+    paint(picture, *square,
+          Matrix::translation((side - picture->width()) / 2.0, (side - picture->height()) / 2.0));
     return square;
 }
 
 }  // namespace
 
-ModuleSendLevel::ModuleSendLevel() : PublishingModule({
-.moduleName = MODULE_NAME,
-.script = "send_level",
-.canceledValue = EngineCloseEvent::SEND_LEVEL_ON_CLOSE_BUTTON,
-.resultValue = EngineCloseEvent::SEND_LEVEL_ON_RESULT,
-.onRefused = ":form:alert:set:error_send_level",
-.onSessionRefused = ":module:login:set:login_for_send_level",
-}) {
-addHandler("handlerRemotingSendLevel", &ModuleSendLevel::handlerRemotingSendLevel);
+ModuleSendLevel::ModuleSendLevel()
+    : PublishingModule({
+          .moduleName = MODULE_NAME,
+          .script = "send_level",
+          .canceledValue = EngineCloseEvent::SEND_LEVEL_ON_CLOSE_BUTTON,
+          .resultValue = EngineCloseEvent::SEND_LEVEL_ON_RESULT,
+          .onRefused = ":form:alert:set:error_send_level",
+          .onSessionRefused = ":module:login:set:login_for_send_level",
+      }) {
+    addHandler("handlerRemotingSendLevel", &ModuleSendLevel::handlerRemotingSendLevel);
 }
 
 void ModuleSendLevel::activate(const List& arguments) {

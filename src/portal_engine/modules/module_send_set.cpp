@@ -7,15 +7,16 @@ namespace portal_engine {
 
 using namespace platform;
 
-ModuleSendSet::ModuleSendSet() : PublishingModule({
-.moduleName = MODULE_NAME,
-.script = "send_set",
-.canceledValue = EngineCloseEvent::SET_ON_CLOSE_BUTTON,
-.resultValue = EngineCloseEvent::SET_ON_RESULT,
-.onRefused = ":form:alert:set:error_send_set",
-.onSessionRefused = ":form:alert:set:error_send_set",
-}) {
-addHandler("handlerRemotingSendSet", &ModuleSendSet::handlerRemotingSendSet);
+ModuleSendSet::ModuleSendSet()
+    : PublishingModule({
+          .moduleName = MODULE_NAME,
+          .script = "send_set",
+          .canceledValue = EngineCloseEvent::SET_ON_CLOSE_BUTTON,
+          .resultValue = EngineCloseEvent::SET_ON_RESULT,
+          .onRefused = ":form:alert:set:error_send_set",
+          .onSessionRefused = ":form:alert:set:error_send_set",
+      }) {
+    addHandler("handlerRemotingSendSet", &ModuleSendSet::handlerRemotingSendSet);
 }
 
 void ModuleSendSet::activate(const List& arguments) {

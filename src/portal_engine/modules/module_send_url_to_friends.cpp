@@ -1,16 +1,18 @@
 #include "portal_engine/modules/module_send_url_to_friends.h"
 
-#include "portal_engine/modules/forms/form.h"
 #include "portal_engine/events/engine_close_event.h"
+#include "portal_engine/modules/forms/form.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
 
 namespace portal_engine {
 
 using namespace platform;
 
-ModuleSendUrlToFriends::ModuleSendUrlToFriends() : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("send_url_to_friends")) {
+ModuleSendUrlToFriends::ModuleSendUrlToFriends()
+    : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("send_url_to_friends")) {
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::SEND_URL_ON_CLOSE_BUTTON);
-    addHandler("handlerRemotingSendUrlToFriends", &ModuleSendUrlToFriends::handlerRemotingSendUrlToFriends);
+    addHandler("handlerRemotingSendUrlToFriends",
+               &ModuleSendUrlToFriends::handlerRemotingSendUrlToFriends);
 }
 
 void ModuleSendUrlToFriends::activate(const List& arguments) {

@@ -1,10 +1,11 @@
 #include "portal_engine/modules/module_submit_score.h"
 
 #include <utility>
+
 #include "platform/core/numbers.h"
 #include "portal_engine/engine_global.h"
-#include "portal_engine/events/engine_event.h"
 #include "portal_engine/events/engine_close_event.h"
+#include "portal_engine/events/engine_event.h"
 #include "portal_engine/modules/module_external_api.h"
 #include "portal_engine/modules/module_game_info.h"
 #include "portal_engine/modules/module_get_challenge.h"
@@ -22,7 +23,8 @@ std::optional<std::string> pendingChallenge() {
 
 }  // namespace
 
-ModuleSubmitScore::ModuleSubmitScore() : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("submit_score")) {
+ModuleSubmitScore::ModuleSubmitScore()
+    : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("submit_score")) {
     using Self = ModuleSubmitScore;
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::SUBMIT_SCORE_ON_CLOSE_BUTTON);
     addCloseHandler("handlerOnResult", EngineCloseEvent::SUBMIT_SCORE_ON_RESULT);

@@ -2,9 +2,9 @@
 
 #include "platform/display/runtime_stage.h"
 #include "portal_engine/engine.h"
+#include "portal_engine/engine_actions.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/events/engine_event.h"
-#include "portal_engine/engine_actions.h"
 #include "portal_engine/modules/forms/form_top_panel.h"
 #include "portal_engine/remoting/gateways/user_gateway.h"
 
@@ -18,14 +18,16 @@ constexpr std::string_view kPanel = ":form:profile";
 
 }  // namespace
 
-ModuleTopPanel::ModuleTopPanel() : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("top_panel")) {
+ModuleTopPanel::ModuleTopPanel()
+    : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("top_panel")) {
     addHandler("startAction", &ModuleTopPanel::startAction);
     addHandler("loginHandler", &ModuleTopPanel::loginHandler);
     addHandler("handlerRemotingUserLogout", &ModuleTopPanel::handlerRemotingUserLogout);
     addHandler("handlerErrorRemotingUserLogout", &ModuleTopPanel::signOut);
 }
 
-void ModuleTopPanel::iniPanel(bool profile, bool music, bool sound, bool language, bool pause, bool fullScreen) {
+void ModuleTopPanel::iniPanel(bool profile, bool music, bool sound, bool language, bool pause,
+                              bool fullScreen) {
     variables.set("b_profile", profile);
     variables.set("b_music", music);
     variables.set("b_sound", sound);

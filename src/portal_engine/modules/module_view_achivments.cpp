@@ -1,10 +1,11 @@
 #include "portal_engine/modules/module_view_achivments.h"
 
 #include <utility>
+
 #include "portal_engine/engine.h"
 #include "portal_engine/engine_global.h"
-#include "portal_engine/events/engine_event.h"
 #include "portal_engine/events/engine_close_event.h"
+#include "portal_engine/events/engine_event.h"
 #include "portal_engine/modules/module_achivments.h"
 #include "portal_engine/modules/module_game_info.h"
 #include "portal_engine/modules/structure/structure_achivment.h"
@@ -21,7 +22,8 @@ constexpr std::string_view kShowAlert = ":form:alert:set:error_remoting_get_achi
 
 }  // namespace
 
-ModuleViewAchivments::ModuleViewAchivments() : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("view_achivments")) {
+ModuleViewAchivments::ModuleViewAchivments()
+    : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("view_achivments")) {
     using Self = ModuleViewAchivments;
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::VIEW_ACHIVMENTS_CLOSE_BUTTON);
     addHandler("saveTakedAchivments", &Self::saveTakedAchivments);
@@ -31,7 +33,8 @@ ModuleViewAchivments::ModuleViewAchivments() : PrototypeModule(MODULE_NAME, Modu
 }
 
 void ModuleViewAchivments::iniEvents() {
-    EngineGlobal::engine().addEventListener(EngineEvent::ACHIVMENT_LIST_CHANGE_TAB, this, &ModuleViewAchivments::onTabChosen);
+    EngineGlobal::engine().addEventListener(EngineEvent::ACHIVMENT_LIST_CHANGE_TAB, this,
+                                            &ModuleViewAchivments::onTabChosen);
     PrototypeModule::iniEvents();
 }
 
@@ -43,7 +46,8 @@ void ModuleViewAchivments::clearEvents() {
 
 void ModuleViewAchivments::saveTakedAchivments() {
     // The medals module starts the save by itself, a frame after the sign-in.
-    EngineGlobal::engine().addEventListener(EngineEvent::SAVE_ACHIVMENT_LIST_RESULT, this, &ModuleViewAchivments::onSaved);
+    EngineGlobal::engine().addEventListener(EngineEvent::SAVE_ACHIVMENT_LIST_RESULT, this,
+                                            &ModuleViewAchivments::onSaved);
 }
 
 void ModuleViewAchivments::saveAgain() {
@@ -100,7 +104,9 @@ void ModuleViewAchivments::showList(const List& rows, Value tab) {
     }
     variables.set("arr_achivments", medals);
     EngineEvent::raise(EngineEvent::VIEW_ACHIVMENT_LIST_ON_DATA,
-                       Record{{"value", std::move(medals)}, {"filter", std::move(tab)}, {"error", GameGateway::NO_ERROR}});
+                       Record{{"value", std::move(medals)},
+                              {"filter", std::move(tab)},
+                              {"error", GameGateway::NO_ERROR}});
     execute(":form:view_achivments:set:view_achivments");
 }
 

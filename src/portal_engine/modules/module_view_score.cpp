@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "portal_engine/engine.h"
 #include "portal_engine/engine_global.h"
-#include "portal_engine/events/engine_event.h"
 #include "portal_engine/events/engine_close_event.h"
+#include "portal_engine/events/engine_event.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
 
 namespace portal_engine {
@@ -24,7 +25,8 @@ bool isShownBoard(const Value& board) {
 
 }  // namespace
 
-ModuleViewScore::ModuleViewScore() : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("view_score")) {
+ModuleViewScore::ModuleViewScore()
+    : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("view_score")) {
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::VIEW_SCORE_ON_CLOSE_BUTTON);
     addHandler("handlerGetScoreFirst", &ModuleViewScore::handlerGetScoreFirst);
 }
@@ -62,7 +64,8 @@ void ModuleViewScore::handlerGetScoreFirst(const RemotingReply& reply) {
 
 void ModuleViewScore::followShownPage(const Event& event) {
     const Value& page = event.value()[GameGateway::LEADER_BOARD];
-    variables.set(kFilter, EngineGlobal::getScoreFilter(page[GameGateway::LEADER_BOARD_SORT].text()));
+    variables.set(kFilter,
+                  EngineGlobal::getScoreFilter(page[GameGateway::LEADER_BOARD_SORT].text()));
     const List& boards = page[GameGateway::STRUCTURE].list();
     if (const auto shown = std::ranges::find_if(boards, isShownBoard); shown != boards.end()) {
         variables.set(kBoard, (*shown)[GameGateway::LB_ID].toText());
