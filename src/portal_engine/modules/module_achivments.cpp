@@ -76,7 +76,7 @@ void ModuleAchivments::handlerErrorRemotingGetAchivments() {
 
 void ModuleAchivments::iniAchivments(const List& rows) {
     for (const auto& row : rows) {
-        if (row.isRecord()) {
+        if (const Value& id = row[GameGateway::ACH_ID]; id.isText() || id.isNumber()) {
             arr_achivments_.push_back(std::make_shared<StructureAchivment>(row));
         }
     }

@@ -150,8 +150,9 @@ Record ModuleGameInfo::mochiads_obj() const {
     if (!mochiads()) {
         return {};
     }
+    const pugi::xml_node network = select(game_info_.root(), "ads/mochiads").front();
     Record options;
-    for (const auto option : select(game_info_.root(), "ads/mochiads").front()) {
+    for (const auto option : network) {
         if (option.type() != pugi::node_element) {
             continue;
         }
