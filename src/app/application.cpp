@@ -8,6 +8,7 @@
 #include "platform/host/wall_clock.h"
 #include "platform/store/files.h"
 #include "platform/store/store.h"
+#include "portal_engine/engine.h"
 
 using namespace platform;
 
@@ -27,7 +28,10 @@ void describeDevice(const Options& options) {
 }
 
 /// Makes known what the frameworks create by name, and so cannot link against.
-void fillRegistries() {}
+void fillRegistries() {
+    portal_api::engines().add(portal_api::EngineRegistry::kBuiltIn,
+                              [] { return std::make_shared<portal_engine::Engine>(); });
+}
 
 }  // namespace
 

@@ -137,7 +137,7 @@ void FormPreloader::addProgress() {
     content_->addChild(percentage_);
 
     const auto button = skin_module->element("PlayButton");
-    button->name = "btn_play";
+    button->name = "PlayButton";
     button->visible = false;
     playButton_ = std::make_shared<MultilanguageSimpleButton>(button, Phrase::kPlay);
     content_->addChild(button);
