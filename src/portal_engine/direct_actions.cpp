@@ -66,6 +66,12 @@ Value partnerLogo() {
                                                            "Logo");
 }
 
+/// None before the start: the API asks while it puts the start's own arguments together.
+Value siteName() {
+    const std::string name = EngineGlobal::site_name();
+    return name.empty() ? Value() : name;
+}
+
 std::optional<std::string> partnerLink() {
     const auto partner =
         EngineGlobal::skin_manager().getSkinFast(SkinManager::PRELOADER_FRIEND_SKIN);
@@ -171,7 +177,7 @@ constexpr Action<Value> kQueries[] = {
     {Actions::GET_LANGUAGE, [](auto&) -> Value { return EngineDictionary::language(); }},
     {Actions::GET_MUSIC, [](auto&) -> Value { return EngineMusic::music(); }},
     {Actions::GET_SOUND, [](auto&) -> Value { return EngineSound::sound(); }},
-    {Actions::GET_SITE_NAME, [](auto&) -> Value { return EngineGlobal::site_name(); }},
+    {Actions::GET_SITE_NAME, [](auto&) { return siteName(); }},
     {Actions::GET_PARTNER_NAME, [](auto&) -> Value { return EngineGlobal::partner_name(); }},
     {Actions::GET_PARTNER_LINK, [](auto&) -> Value { return partnerLink(); }},
     {Actions::GET_PARTNER_LOGO, [](auto&) { return partnerLogo(); }},
