@@ -29,7 +29,8 @@ class PortalStart : public support::Scenario {
 protected:
     /// Sets up a run in a page of the development portal.
     void launchInPage(std::vector<std::string> options = {}) {
-        options.insert(options.end(), {"--platform", "browser", "--url", portal.origin() + "/game"});
+        options.insert(options.end(),
+                       {"--platform", "browser", "--url", portal.origin() + "/game"});
         launch(std::move(options));
         ASSERT_EQ(settings().parse(portal.settingsJson()), std::nullopt);
     }

@@ -105,6 +105,7 @@ public:
     World world;
     const Methods methods;
     Failures failures;
+    std::map<std::string, std::string> redirects;
     std::vector<Call> calls;
     std::vector<std::string> requests;
 
@@ -142,6 +143,8 @@ private:
             if (!failInTransit(*failure, response)) {
                 response.set_content("<unexpected><set/><item/><game/></unexpected>", "text/xml");
             }
+        } else if (redirects.contains(request.path)) {
+            response.set_redirect(redirects[request.path]);
         } else if (world.documents.contains(request.path)) {
             response.set_content(world.documents[request.path], contentTypeOf(request.path));
         } else if (const auto picture = drawPicture(request.path)) {
@@ -201,6 +204,11 @@ void DevPortal::heal() {
 void DevPortal::serve(std::string_view path, std::string content) {
     const std::scoped_lock lock(server_->mutex);
     server_->world.documents[std::string(path)] = std::move(content);
+}
+
+void DevPortal::redirect(std::string_view path, std::string address) {
+    const std::scoped_lock lock(server_->mutex);
+    server_->redirects[std::string(path)] = std::move(address);
 }
 
 std::vector<Call> DevPortal::calls(std::string_view method) const {

@@ -49,6 +49,8 @@ public:
     void heal();
     /// Adds a document, or replaces one.
     void serve(std::string_view path, std::string content);
+    /// Sends whoever asks for the path on to another address.
+    void redirect(std::string_view path, std::string address);
 
     /// The remote calls received so far, oldest first: all of them, or those of one method.
     std::vector<Call> calls(std::string_view method = {}) const;
