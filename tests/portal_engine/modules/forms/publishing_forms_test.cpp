@@ -45,7 +45,7 @@ TEST_F(PublishingFormsTest, ALevelWithoutAPictureIsSentWithItsName) {
 
 TEST_F(PublishingFormsTest, TheLinkDialogKeepsWhatWasTypedAndSendsOnEnter) {
     signIn();
-    const List arguments{"http://portal.example/1", "167", "168"};
+    const List arguments{"http://portal.example/1", "211", "210"};
     show("FormSendUrlToFriends", arguments);
     hear(*form, {FormSendUrlToFriends::ON_CLICK_SEND_BUTTON});
     Input::typeText("!");
@@ -65,7 +65,7 @@ TEST_F(PublishingFormsTest, TheLinkDialogKeepsWhatWasTypedAndSendsOnEnter) {
 TEST_F(PublishingFormsTest, TheLinkCannotBeEditedAndIsSharedEscaped) {
     settings().share_url = "http://share.example/";
     provide<ShareClient>(std::make_shared<WebShareClient>());
-    show("FormSendUrlToFriends", {"http://a.example/?x=1&y", "167", "168"});
+    show("FormSendUrlToFriends", {"http://a.example/?x=1&y", "211", "210"});
     hear(*form, {FormSendUrlToFriends::ON_CLICK_SEND_BUTTON});
     tap("f_game_url");
     Input::typeText("junk");
