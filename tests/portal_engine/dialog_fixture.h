@@ -25,11 +25,13 @@ protected:
         platform::settings().site_home_pattern = "http://{site}.example/";
         introduceGame(gameInfo("app:/ostrevane", /*multilanguage=*/true));
         root = EngineGlobal::stage().add<platform::Sprite>();
-        root->setPosition({EngineGlobal::stage().stageWidth() / 2, EngineGlobal::stage().stageHeight() / 2});
+        root->setPosition(
+            {EngineGlobal::stage().stageWidth() / 2, EngineGlobal::stage().stageHeight() / 2});
     }
 
     std::shared_ptr<SkinItem> skin(std::string_view name = SkinManager::FORMS_SKIN) {
-        auto item = std::make_shared<SkinItem>(SkinItem::Description{.skin_name = std::string(name)});
+        auto item =
+            std::make_shared<SkinItem>(SkinItem::Description{.skin_name = std::string(name)});
         waitUntil([&] { return item->skin(); });
         return item;
     }
@@ -52,16 +54,20 @@ protected:
     /// Loads game settings with those parameters.
     void configure(const std::string& params) {
         const support::TempFolder overlay;
-        overlay.write("xml/default.xml", "<game><settings><set><hosts><host>*</host></hosts><params>" +
-                                             params + "</params></set></settings></game>");
+        overlay.write("xml/default.xml",
+                      "<game><settings><set><hosts><host>*</host></hosts><params>" + params +
+                          "</params></set></settings></game>");
         platform::folders().overlay = overlay.path();
         EngineGlobal::module_game_info().activate();
         waitUntil([] { return EngineGlobal::module_game_info().loaded(); });
     }
 
     static platform::Record player(std::string_view nickname) {
-        return {{"nickname", nickname}, {"name", "Mira H."}, {"email", "mira@example.com"},
-                {"level", 7},           {"friends", 3},
+        return {{"nickname", nickname},
+                {"name", "Mira H."},
+                {"email", "mira@example.com"},
+                {"level", 7},
+                {"friends", 3},
                 {"avatar", platform::Record{{"40x40", "nowhere.png"}}}};
     }
 
@@ -89,7 +95,9 @@ protected:
         return found;
     }
 
-    platform::Sprite& clip() const { return dynamic_cast<platform::Sprite&>(*root->children().at(0)); }
+    platform::Sprite& clip() const {
+        return dynamic_cast<platform::Sprite&>(*root->children().at(0));
+    }
 
     template <class T = platform::DisplayObject>
     T& at(std::string_view path, platform::Sprite* from = nullptr) const {

@@ -1,6 +1,7 @@
+#include "portal_engine/gui/radio_group.h"
+
 #include "portal_engine/dialog_fixture.h"
 #include "portal_engine/engine_dictionary.h"
-#include "portal_engine/gui/radio_group.h"
 
 namespace portal_engine {
 namespace {
@@ -48,7 +49,9 @@ TEST_F(RadioGroupTest, ReportsEveryClickButNoQuietCheck) {
 }
 
 TEST_F(RadioGroupTest, GrowsLeftwardAndFollowsItsLabels) {
-    addRow(300, {{.text = Record{{"ENG", "Top"}, {"RUS", "Самые лучшие"}}}, {.text = "B"}, {.text = "C"}});
+    addRow(
+        300,
+        {{.text = Record{{"ENG", "Top"}, {"RUS", "Самые лучшие"}}}, {.text = "B"}, {.text = "C"}});
     const auto expectPacked = [&] {
         EXPECT_NEAR(tabs[0]->x + tabs[0]->width(), 300, 1);
         EXPECT_NEAR(tabs[1]->x + tabs[1]->width() + 5, tabs[0]->x, 1);

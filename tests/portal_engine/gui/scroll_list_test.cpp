@@ -1,5 +1,6 @@
-#include "portal_engine/dialog_fixture.h"
 #include "portal_engine/gui/scroll_list.h"
+
+#include "portal_engine/dialog_fixture.h"
 
 namespace portal_engine {
 namespace {

@@ -1,5 +1,6 @@
-#include "portal_engine/dialog_fixture.h"
 #include "portal_engine/modules/forms/form_challenge.h"
+
+#include "portal_engine/dialog_fixture.h"
 #include "portal_engine/modules/module_get_challenge.h"
 
 namespace portal_engine {
@@ -10,7 +11,8 @@ using testing::SizeIs;
 
 class FormChallengeTest : public DialogFixture {
 protected:
-    void showChallenge(std::initializer_list<std::string_view> nicknames, const Value& winner = {}) {
+    void showChallenge(std::initializer_list<std::string_view> nicknames,
+                       const Value& winner = {}) {
         List seats;
         for (const auto nickname : nicknames) {
             seats.emplace_back(Record{{"user_profile", player(nickname)}});

@@ -1,6 +1,7 @@
+#include "portal_engine/modules/forms/form_intro.h"
+
 #include "platform/store/settings.h"
 #include "portal_engine/dialog_fixture.h"
-#include "portal_engine/modules/forms/form_intro.h"
 
 namespace portal_engine {
 namespace {

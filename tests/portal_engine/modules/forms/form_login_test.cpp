@@ -1,5 +1,6 @@
-#include "portal_engine/dialog_fixture.h"
 #include "portal_engine/modules/forms/form_login.h"
+
+#include "portal_engine/dialog_fixture.h"
 
 namespace portal_engine {
 namespace {

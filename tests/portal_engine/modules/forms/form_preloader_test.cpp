@@ -1,10 +1,11 @@
+#include "portal_engine/modules/forms/form_preloader.h"
+
 #include "dev_portal/dev_portal.h"
 #include "platform/codec/picture.h"
 #include "platform/services/ad_networks.h"
 #include "platform/store/settings.h"
 #include "portal_engine/dialog_fixture.h"
 #include "portal_engine/gui/ad_banner.h"
-#include "portal_engine/modules/forms/form_preloader.h"
 #include "portal_engine/modules/module_external_ads.h"
 #include "portal_engine/modules/module_get_level.h"
 
@@ -82,11 +83,11 @@ TEST_F(FormPreloaderTest, FillsItsBarAndThenOffersPlay) {
     host.wait(2500);
     EXPECT_THAT(takeHeard(), ElementsAre(kDone));
     EXPECT_EQ(caption(), "Initializing...");
-    EXPECT_THAT(all("btn_play"), IsEmpty());
+    EXPECT_THAT(all("PlayButton"), IsEmpty());
 
     complete();
     EXPECT_THAT(heard, IsEmpty());
-    press("btn_play");
+    press("PlayButton");
     EXPECT_THAT(heard, ElementsAre(kPlay));
 }
 
@@ -94,7 +95,7 @@ TEST_F(FormPreloaderTest, GoesOnByItselfWithoutAPlayButton) {
     start(false);
     EngineEvent::raise(EngineEvent::PRELOADER_COMPLETED);
     EXPECT_THAT(heard, ElementsAre(kPlay));
-    EXPECT_THAT(all("btn_play"), IsEmpty());
+    EXPECT_THAT(all("PlayButton"), IsEmpty());
 }
 
 TEST_F(FormPreloaderTest, StaysEmptyBehindANetworkAndWaitsForItsAdvertisement) {
@@ -118,7 +119,7 @@ TEST_F(FormPreloaderTest, ASharedLevelBringsAPlayButtonThatCanBeSeenEvenAfterANe
     load(100);
     complete();
     EXPECT_THAT(takeHeard(), ElementsAre(kDone));
-    press("btn_play");
+    press("PlayButton");
     EXPECT_THAT(heard, ElementsAre(kPlay));
 }
 

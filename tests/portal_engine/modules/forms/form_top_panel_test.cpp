@@ -1,8 +1,9 @@
+#include "portal_engine/modules/forms/form_top_panel.h"
+
 #include "portal_engine/dialog_fixture.h"
 #include "portal_engine/engine_dictionary.h"
 #include "portal_engine/engine_music.h"
 #include "portal_engine/engine_sound.h"
-#include "portal_engine/modules/forms/form_top_panel.h"
 
 namespace portal_engine {
 namespace {

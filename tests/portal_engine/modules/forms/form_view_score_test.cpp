@@ -1,5 +1,6 @@
-#include "portal_engine/dialog_fixture.h"
 #include "portal_engine/modules/forms/form_view_score.h"
+
+#include "portal_engine/dialog_fixture.h"
 
 namespace portal_engine {
 namespace {
@@ -25,12 +26,14 @@ protected:
     static List rows(int count) {
         List made;
         for (int rating = 1; rating <= count; ++rating) {
-            made.emplace_back(Record{{"rating", rating}, {"user_nickname", "P"}, {"score", 90 - rating}});
+            made.emplace_back(
+                Record{{"rating", rating}, {"user_nickname", "P"}, {"score", 90 - rating}});
         }
         return made;
     }
 
-    void send(const List& scores, std::string_view filter = "filter_top", const Value& own = nullptr) {
+    void send(const List& scores, std::string_view filter = "filter_top",
+              const Value& own = nullptr) {
         const List boards{Record{{"id", "a/b?c"}, {"name", "Arcade"}, {"default", 1}},
                           Record{{"id", 7}, {"name", "Relax"}, {"default", 0}}};
         const Record board{{"leader_board_sort", filter},
@@ -61,7 +64,8 @@ TEST_F(FormViewScoreTest, CentresThePodiumAndListsTheRest) {
 }
 
 TEST_F(FormViewScoreTest, WhatAReplyLacksReadsAsEmpty) {
-    for (const Value& page : List{nullptr, "junk", Record{{"leader_board", Record{{"score", 3}}}}}) {
+    for (const Value& page :
+         List{nullptr, "junk", Record{{"leader_board", Record{{"score", 3}}}}}) {
         EngineEvent::raise(EngineEvent::SCORE_LIST_ON_DATA, page);
         EXPECT_THAT(all("ScoreItem1"), IsEmpty());
         EXPECT_EQ(dynamic_cast<MovieClip&>(*all("filter_top").at(0)).currentFrame(), 1);
@@ -129,9 +133,9 @@ TEST_F(FormViewScoreTest, ShowsThePlayersOwnRowAndEscapesTheBoardInItsLinks) {
     EXPECT_EQ(text("index", own), "# 12");
     press("btn_twitter");
     tap("btn_view_full_score");
-    EXPECT_THAT(outside->opened,
-                ElementsAre(AllOf(HasSubstr("/share-twitter/"), EndsWith("&leader_board=a%2Fb%3Fc")),
-                            HasSubstr("/game-score-a%2Fb%3Fc/")));
+    EXPECT_THAT(outside->opened, ElementsAre(AllOf(HasSubstr("/share-twitter/"),
+                                                   EndsWith("&leader_board=a%2Fb%3Fc")),
+                                             HasSubstr("/game-score-a%2Fb%3Fc/")));
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ protected:
     MedalListTest() { show("FormViewAchivments"); }
 
     void send(std::string_view tab) {
-        EngineEvent::raise(EngineEvent::VIEW_ACHIVMENT_LIST_ON_DATA,
-                           Record{{"value", List{medal("Held", 1), medal("Locked")}}, {"filter", tab}});
+        EngineEvent::raise(
+            EngineEvent::VIEW_ACHIVMENT_LIST_ON_DATA,
+            Record{{"value", List{medal("Held", 1), medal("Locked")}}, {"filter", tab}});
         host.wait(500);
     }
 };
@@ -34,8 +35,10 @@ TEST_F(MedalListTest, EachTabHasItsRowsAndAGuestSeesOnlyTheFirst) {
         std::size_t ownRows;
         std::size_t friendsRows;
     };
-    const Case kCases[] = {{false, "filter_all", 2, 0},     {false, "filter_my", 0, 0},
-                           {false, "filter_friends", 0, 0}, {true, "filter_my", 1, 0},
+    const Case kCases[] = {{false, "filter_all", 2, 0},
+                           {false, "filter_my", 0, 0},
+                           {false, "filter_friends", 0, 0},
+                           {true, "filter_my", 1, 0},
                            {true, "filter_friends", 0, 2}};
     for (const auto& [signedIn, tab, ownRows, friendsRows] : kCases) {
         EngineGlobal::set_login(signedIn);

@@ -72,8 +72,9 @@ TEST_F(PublishingFormsTest, TheLinkCannotBeEditedAndIsSharedEscaped) {
     input().keyDown(Key::Enter);
     tap("yahoobkm");
     EXPECT_THAT(heard, IsEmpty());
-    EXPECT_THAT(outside->opened,
-                ElementsAre(EndsWith("service=yahoobkm&url=http%3A%2F%2Fa.example%2F%3Fx%3D1%26y")));
+    EXPECT_THAT(
+        outside->opened,
+        ElementsAre(EndsWith("service=yahoobkm&url=http%3A%2F%2Fa.example%2F%3Fx%3D1%26y")));
 }
 
 }  // namespace
