@@ -78,6 +78,9 @@ protected:
     /// The same, each as its name or, for a link, its address.
     std::vector<std::string> effectNames(std::string_view kind);
 
+    /// Ends the test as failed, saying what is on the screen.
+    [[noreturn]] void giveUp(const std::string& problem);
+
     std::filesystem::path dataDir() const { return folder.path() / "data"; }
     /// Plants a store's file. Do it while no run has the store open.
     void writeStore(std::string_view name, std::string_view json) const;
@@ -93,7 +96,6 @@ private:
     /// Launched and started, if need be.
     pilot::Pilot& running();
     std::shared_ptr<platform::DisplayObject> findObject(std::string_view name);
-    [[noreturn]] void giveUp(const std::string& problem);
 
     std::vector<std::string> options_;
     platform::List unreadEffects_;

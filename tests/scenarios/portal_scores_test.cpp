@@ -1,0 +1,232 @@
+#include <fmt/format.h>
+
+#include "dev_portal/replies.h"
+#include "portal_engine/engine_global.h"
+#include "portal_engine/remoting/gateways/game_gateway.h"
+#include "scenarios/portal_scenario.h"
+
+using namespace platform;
+
+using dev_portal::Failure;
+using portal_engine::EngineGlobal;
+using support::Dialog;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using portal_engine::GameGateway;
+
+constexpr int kBoardSide = 6;
+constexpr int kMostTurns = 300;
+constexpr double kTurnMs = 1000;
+
+class PortalScores : public support::PortalScenario {
+protected:
+    void sendScore(double score = 500) { api("sendScore", {arcade, "Unused", score, Record{{"level", 3}}}); }
+    void sendTemporaryScore() { api("sendTemporaryScore", {arcade, "Unused", 500}); }
+
+    void chooseTab(std::string_view tab) {
+        choose(Dialog::kLeaderBoard, tab);
+        waitUntilGone("pere");
+    }
+
+    /// Taps the first free tile, which soon loses any game.
+    void playATurn() {
+        const Value board = command("state")["board"];
+        for (int index = 0; index < kBoardSide * kBoardSide; ++index) {
+            const auto tile = fmt::format("{}_{}_tile", index / kBoardSide, index % kBoardSide);
+            if (board[tile].isAbsent()) {
+                tap(centerOf(tile));
+                break;
+            }
+        }
+        wait(kTurnMs);
+    }
+
+    void startWithChallenge() {
+        startSignedIn();
+        launchWithPortal({"--param", "challenge=1"});
+        choose(Dialog::kChallenge, "btn_play");
+        bootToMainMenu();
+        events();
+    }
+
+    const std::string arcade = boardId("Arcade Mode");
+    const std::string relax = boardId("Relax Mode");
+    const Failure unreadableKey = Failure::reply(dev_portal::success(Record{{"leader_board_secure_name", "not packed"}}));
+};
+
+TEST_F(PortalScores, ALostSurvivalGameReachesTheLeaderBoardAndPlayGoesOn) {
+    writeStore("OstrevaneSaveCompany", R"({"companyCompleted": true})");
+    startAsGuest({"--seed", "1"});
+    pressWhenReady("_AssetMainMenuPlayBtn");
+    pressWhenReady("_AssetRelaxBtn");
+    waitUntilReady("0_0_tile");
+    for (int turn = 0; turn < kMostTurns && !modal(); ++turn) {
+        playATurn();
+    }
+    awaitDialog(Dialog::kSubmitScore);
+    const Value score = command("state")["score"];
+    EXPECT_EQ(textOf("txt_leader_board_name"), "Relax Mode");
+    EXPECT_EQ(textOf("txt_score_value"), score.toText());
+    choose(Dialog::kSubmitScore, "btn_submit");
+
+    awaitDialog(Dialog::kSignIn);
+    type(dev_portal::kPlayer);
+    command("key Tab");
+    type("petri");
+    command("key Enter");
+    awaitDialog(Dialog::kSignIn);
+    EXPECT_TRUE(marked("f_password"));
+    EXPECT_FALSE(marked("f_nickname"));
+    pressWhenReady("f_password");
+    type("-dish");
+    command("key Enter");
+
+    choose(Dialog::kSubmitScore, "btn_submit");
+    awaitDialog(Dialog::kLeaderBoard);
+    EXPECT_EQ(lastCall("submitScore")["score"], score);
+    EXPECT_TRUE(showsText(score.toText()));
+
+    // Who is on each page, and who is not.
+    const std::tuple<std::string, std::string, std::string> pages[] = {
+        {"filter_weekly", "Lukas", "Kenji"},   {"filter_monthly", "Kenji", "Amélie"},
+        {"filter_my_friends", "Оксана", "Bia"}, {"filter_recent", "Amélie", "Sam"},
+        {"filter_top", "Bia", "Sam"},
+    };
+    for (const auto& [filter, present, absent] : pages) {
+        chooseTab(filter);
+        EXPECT_EQ(lastCall("getScore")["filter"].text(), filter);
+        EXPECT_EQ(lastCall("getScore")["board"].text(), relax);
+        EXPECT_TRUE(showsText(present)) << filter;
+        EXPECT_FALSE(showsText(absent)) << filter;
+    }
+    closeDialog(Dialog::kLeaderBoard);
+    EXPECT_THAT(events(), ElementsAre("event_view_score_done", "event_send_score_done"));
+
+    pressWhenReady("_AssetRestartBtn");
+    waitUntilGone("LevelFailForm");
+    waitUntilReady("0_0_tile");
+    playATurn();
+    EXPECT_EQ(command("state")["steps"], Value(1));
+    EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(PortalScores, TryAgainRepeatsTheSubmissionWithItsData) {
+    startSignedIn();
+    portal->fail("submitScore", Failure::fault(), 1);
+    sendScore();
+    choose(Dialog::kSubmitScore, "btn_submit");
+    choose(Dialog::kAlert, "btn_ok");
+    awaitDialog(Dialog::kLeaderBoard);
+
+    const auto calls = portal->calls("submitScore");
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0].arguments, calls[1].arguments);
+    EXPECT_EQ(EngineGlobal::unpackPayload(calls[1].named["score_data"])["level"], Value(3));
+    EXPECT_EQ(lastCall("getScore")["amount"], Value(50));
+}
+
+TEST_F(PortalScores, AKeyThatDoesNotUnpackGivesTheAlertAndTryAgainFetchesAnother) {
+    startSignedIn();
+    portal->fail("getLeaderBoardInfo", unreadableKey, 1);
+    sendScore();
+    choose(Dialog::kSubmitScore, "btn_submit");
+    awaitDialog(Dialog::kAlert);
+    EXPECT_TRUE(showsText("Error when submitting score"));
+    EXPECT_EQ(countOf("submitScore"), 0);
+
+    choose(Dialog::kAlert, "btn_ok");
+    choose(Dialog::kSubmitScore, "btn_submit");
+    awaitDialog(Dialog::kLeaderBoard);
+}
+
+TEST_F(PortalScores, ATemporaryScoreEndsUnseenOnAnyReply) {
+    startSignedIn();
+    const std::pair<std::string_view, Failure> cases[] = {
+        {"no call", Failure::fault()},
+        {"getLeaderBoardInfo", Failure::errorCode(GameGateway::LEADER_BOARD_NOT_EXIST)},
+        {"getLeaderBoardInfo", unreadableKey},
+        {"submitScore", Failure::errorCode(GameGateway::SESSION_ERROR)},
+    };
+    for (const auto& [method, failure] : cases) {
+        portal->fail(method, failure, 1);
+        sendTemporaryScore();
+        EXPECT_FALSE(modal());
+        awaitDialog(Dialog::kNone);
+        EXPECT_THAT(events(), ElementsAre("event_send_score_done")) << method;
+    }
+    EXPECT_EQ(countOf("submitScore"), 2);
+    EXPECT_TRUE(lastCall("submitScore")["game_info"]["temporary_score"].toFlag());
+
+    portal.reset();
+    sendTemporaryScore();
+    closeDialog(Dialog::kAlert);
+    EXPECT_THAT(events(), ElementsAre("event_send_score_canceled"));
+}
+
+TEST_F(PortalScores, TheEndOfATemporaryScoreLeavesAnotherDialogModal) {
+    startSignedIn();
+    sendTemporaryScore();
+    api("viewScore", {arcade});
+    awaitDialog(Dialog::kLeaderBoard);
+    EXPECT_THAT(events(), ElementsAre("event_send_score_done"));
+    EXPECT_TRUE(modal());
+    closeDialog(Dialog::kLeaderBoard);
+    EXPECT_FALSE(modal());
+}
+
+TEST_F(PortalScores, WithLeaderBoardsOffAScoreIsCanceledAtOnce) {
+    switchOff("top_score");
+    startAsGuest();
+    sendScore();
+    EXPECT_THAT(events(), ElementsAre("event_send_score_canceled"));
+    EXPECT_FALSE(modal());
+    EXPECT_EQ(countOf("getLeaderBoardInfo"), 0);
+}
+
+TEST_F(PortalScores, AChallengeIsSettledOnceAndWithoutTheSubmitDialog) {
+    startWithChallenge();
+    sendScore(200'000);
+    choose(Dialog::kChallenge, "btn_play");
+    EXPECT_EQ(lastCall("submitScore")["challenge"].text(), dev_portal::kSampleId);
+    EXPECT_THAT(events(), ElementsAre("event_send_score_done"));
+
+    sendScore();
+    choose(Dialog::kSubmitScore, "btn_submit");
+    awaitDialog(Dialog::kLeaderBoard);
+    EXPECT_TRUE(lastCall("submitScore")["challenge"].isNone());
+}
+
+TEST_F(PortalScores, AChallengeWhoseSessionIsAlwaysRefusedEndsInTheAlert) {
+    startWithChallenge();
+    portal->fail("submitScore", Failure::errorCode(GameGateway::SESSION_ERROR));
+    sendScore();
+    closeDialog(Dialog::kAlert);
+    EXPECT_THAT(events(), ElementsAre("event_send_score_canceled"));
+}
+
+TEST_F(PortalScores, TheLeaderBoardKeepsThePlayersChoiceThroughAFailureAndASignIn) {
+    startAsGuest();
+    api("viewScore", {arcade});
+    chooseTab("board_" + relax);
+    portal->fail("getScore", Failure::errorCode(GameGateway::UNKNOWN_ERROR), 1);
+    choose(Dialog::kLeaderBoard, "filter_my_friends");
+    awaitDialog(Dialog::kAlert);
+    EXPECT_TRUE(showsText("Error when receiving score list."));
+    choose(Dialog::kAlert, "btn_ok");
+
+    choose(Dialog::kLeaderBoard, "btn_login");
+    closeDialog(Dialog::kSignIn);
+    choose(Dialog::kLeaderBoard, "btn_login");
+    signIn();
+    awaitDialog(Dialog::kLeaderBoard);
+    EXPECT_EQ(lastCall("getScore")["board"].text(), relax);
+    EXPECT_TRUE(showsText("Kenji"));
+    EXPECT_FALSE(showsText("Lukas"));
+    closeDialog(Dialog::kLeaderBoard);
+    EXPECT_THAT(events(), ElementsAre("event_view_score_done"));
+}
+
+}  // namespace
