@@ -4,6 +4,7 @@
 
 #include "platform/display/input/context_menu.h"
 #include "portal_api/classes/tavrolin_api_actions.h"
+#include "portal_api/classes/tavrolin_api_game_info.h"
 #include "portal_api/classes/tavrolin_api_internal_event.h"
 #include "portal_api/portal_logos.h"
 #include "portal_api/tavrolin_api_links.h"
@@ -57,6 +58,12 @@ bool flagOr(const Value& value, bool current) {
     return value.isNone() ? current : value.toFlag();
 }
 
+/// The API asks for the site and the partner while it prepares the start action. Without an answer
+/// it keeps the names that the game gave.
+Value onceStarted(Value answer) {
+    return EngineGlobal::game_info().site_name().empty() ? Value() : std::move(answer);
+}
+
 Value formElement(std::string_view className) {
     return EngineGlobal::skin_manager().getElementFromSkin(SkinManager::FORMS_SKIN, className);
 }
@@ -64,12 +71,6 @@ Value formElement(std::string_view className) {
 Value partnerLogo() {
     return EngineGlobal::skin_manager().getElementFromSkin(SkinManager::PRELOADER_FRIEND_SKIN,
                                                            "Logo");
-}
-
-/// None before the start: the API asks while it puts the start's own arguments together.
-Value siteName() {
-    const std::string name = EngineGlobal::site_name();
-    return name.empty() ? Value() : name;
 }
 
 std::optional<std::string> partnerLink() {
@@ -177,8 +178,8 @@ constexpr Action<Value> kQueries[] = {
     {Actions::GET_LANGUAGE, [](auto&) -> Value { return EngineDictionary::language(); }},
     {Actions::GET_MUSIC, [](auto&) -> Value { return EngineMusic::music(); }},
     {Actions::GET_SOUND, [](auto&) -> Value { return EngineSound::sound(); }},
-    {Actions::GET_SITE_NAME, [](auto&) { return siteName(); }},
-    {Actions::GET_PARTNER_NAME, [](auto&) -> Value { return EngineGlobal::partner_name(); }},
+    {Actions::GET_SITE_NAME, [](auto&) { return onceStarted(EngineGlobal::site_name()); }},
+    {Actions::GET_PARTNER_NAME, [](auto&) { return onceStarted(EngineGlobal::partner_name()); }},
     {Actions::GET_PARTNER_LINK, [](auto&) -> Value { return partnerLink(); }},
     {Actions::GET_PARTNER_LOGO, [](auto&) { return partnerLogo(); }},
     {Actions::GET_PORTAL_LOGO,

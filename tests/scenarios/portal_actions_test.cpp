@@ -24,7 +24,8 @@ TEST_F(PortalActions, EachSettingIsAnnouncedEveryTimeAndKept) {
     action({"action_set_music"});
     api("sound", {true});
     api("language", {"no such language"});
-    EXPECT_THAT(events(), ElementsAre("event_music_on_change", "event_music_on_change", "event_sound_on_change", "event_language_on_change"));
+    EXPECT_THAT(events(), ElementsAre("event_music_on_change", "event_music_on_change",
+                                      "event_sound_on_change", "event_language_on_change"));
 
     startAsGuest();
     EXPECT_EQ(api("music"), Value(false));
@@ -34,7 +35,10 @@ TEST_F(PortalActions, EachSettingIsAnnouncedEveryTimeAndKept) {
 
 TEST_F(PortalActions, TheSkinHasEveryElementThatAGameCanAskFor) {
     startAsGuest();
-    for (const auto* property : {"print_image_button", "save_image_button", "send_set_button", "send_image_gallery_button", "apple_app_store_logo", "android_app_store_logo", "blackberry_app_store_logo", "facebook_logo", "twitter_logo", "portal_logo"}) {
+    for (const auto* property :
+         {"print_image_button", "save_image_button", "send_set_button", "send_image_gallery_button",
+          "apple_app_store_logo", "android_app_store_logo", "blackberry_app_store_logo",
+          "facebook_logo", "twitter_logo", "portal_logo"}) {
         EXPECT_GT(api(property)["w"].toNumber(), 0) << property;
     }
     EXPECT_TRUE(api("partner_logo").isNone());
@@ -57,6 +61,15 @@ TEST_F(PortalActions, ThePageMayShowASectionOfTheGameInPlaceOfALink) {
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back()["args"], Value(List{"game-levels"}));
     EXPECT_THAT(effectNames("link"), IsEmpty());
+}
+
+TEST_F(PortalActions, OnASisterSiteTheGamesOwnSiteIsThePartner) {
+    startAsGuest({"--platform", "browser", "--url", "http://morvandelle.localhost/game"});
+    const Record call = lastCall("getAchivments");
+    EXPECT_EQ(call["site"].text(), "morvandelle");
+    EXPECT_EQ(call["game_info"]["site_name"].text(), "pembrisko");
+    EXPECT_TRUE(call["game_info"]["partner_name"].isNone());
+    EXPECT_EQ(api("partner_name").text(), "pembrisko");
 }
 
 TEST_F(PortalActions, TheTopPanelsActionNamesSoundBeforeMusic) {

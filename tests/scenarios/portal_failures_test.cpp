@@ -38,20 +38,51 @@ constexpr std::string_view kViewScore = R"(api viewScore ["{board}"])";
 constexpr std::string_view kSendSet = "api sendSet [1]";
 
 const Call kCalls[] = {
-    {"getUserProfileBySession", {kViewMedals}, "event_view_medals_done", Dialog::kSignIn, Dialog::kSignIn, true},
-    {"getUserProfileByLogin", {kViewMedals, "btn_login"}, "event_view_medals_done", Dialog::kAlert, Dialog::kAlert, true},
-    {"getUserProfileByHash", {kViewMedals, "btn_join", "wait 5100"}, "event_view_medals_done", Dialog::kWaiting, Dialog::kWaiting, true},
+    {"getUserProfileBySession",
+     {kViewMedals},
+     "event_view_medals_done",
+     Dialog::kSignIn,
+     Dialog::kSignIn,
+     true},
+    {"getUserProfileByLogin",
+     {kViewMedals, "btn_login"},
+     "event_view_medals_done",
+     Dialog::kAlert,
+     Dialog::kAlert,
+     true},
+    {"getUserProfileByHash",
+     {kViewMedals, "btn_join", "wait 5100"},
+     "event_view_medals_done",
+     Dialog::kWaiting,
+     Dialog::kWaiting,
+     true},
     {"getLeaderBoardInfo", {kSendScore}, "event_send_score_canceled"},
-    {"submitScore", {kSendScore, "btn_submit"}, "event_send_score_", Dialog::kAlert, Dialog::kLeaderBoard},
+    {"submitScore",
+     {kSendScore, "btn_submit"},
+     "event_send_score_",
+     Dialog::kAlert,
+     Dialog::kLeaderBoard},
     {"getScore", {kViewScore}, "event_view_score_done"},
-    {"takeAchivments", {R"(api unlockMedal ["{medal}", ""])", kViewMedals}, "event_view_medals_done"},
+    {"takeAchivments",
+     {R"(api unlockMedal ["{medal}", ""])", kViewMedals},
+     "event_view_medals_done"},
     {"getAchivments", {kViewMedals}, "event_view_medals_done"},
     {"sendSet", {kSendSet}, "event_send_set_canceled"},
     {"sendUrlToFriend", {kSendSet, "btn_send"}, "event_send_set_", Dialog::kAlert, Dialog::kNone},
     {"sendLevel", {"api sendLevel [1]", "btn_send"}, "event_send_level_canceled"},
-    {"sendGallery", {R"(api sendImageGallery [{"clip": "{png}"}, 8, 8])", "btn_send"}, "event_send_gallery_canceled"},
-    {"sendAvatar", {R"(api sendAvatar [1, {"clip": "{png}"}])", "btn_send"}, "event_send_avatar_", Dialog::kAlert, Dialog::kNone},
-    {"rateLevel", {"api rateLevel", "btn_good"}, "event_rate_level_", Dialog::kAlert, Dialog::kNone},
+    {"sendGallery",
+     {R"(api sendImageGallery [{"clip": "{png}"}, 8, 8])", "btn_send"},
+     "event_send_gallery_canceled"},
+    {"sendAvatar",
+     {R"(api sendAvatar [1, {"clip": "{png}"}])", "btn_send"},
+     "event_send_avatar_",
+     Dialog::kAlert,
+     Dialog::kNone},
+    {"rateLevel",
+     {"api rateLevel", "btn_good"},
+     "event_rate_level_",
+     Dialog::kAlert,
+     Dialog::kNone},
 };
 
 class PortalFailures : public support::PortalScenario, public WithParamInterface<Call> {
@@ -77,7 +108,9 @@ protected:
 
     /// Until all requests have ended or timed out, and the engine is not modal without a dialog.
     void settle() {
-        const auto atRest = [&] { return !http().busy() && (!modal() || dialog() != Dialog::kNone); };
+        const auto atRest = [&] {
+            return !http().busy() && (!modal() || dialog() != Dialog::kNone);
+        };
         ASSERT_TRUE(waitUntil(atRest)) << "modal without a dialog";
     }
 
@@ -94,7 +127,8 @@ protected:
     }
 
     /// Without an expected dialog, any will do that can be left.
-    void suffer(std::string_view name, const Failure& failure, std::optional<std::string_view> expected) {
+    void suffer(std::string_view name, const Failure& failure,
+                std::optional<std::string_view> expected) {
         SCOPED_TRACE(name);
         const auto callsBefore = countOf(GetParam().method);
         portal->fail(GetParam().method, failure);
@@ -133,6 +167,7 @@ TEST_P(PortalFailures, EveryDialogCanBeLeftAndTheGameIsTold) {
     leaveEveryDialog();
 }
 
-INSTANTIATE_TEST_SUITE_P(, PortalFailures, ValuesIn(kCalls), [](const auto& row) { return std::string(row.param.method); });
+INSTANTIATE_TEST_SUITE_P(, PortalFailures, ValuesIn(kCalls),
+                         [](const auto& row) { return std::string(row.param.method); });
 
 }  // namespace

@@ -44,9 +44,11 @@ TEST_F(PortalMedalList, AGuestsMedalsAreSentAfterTheSignInAndAreOnTheList) {
     signIn(kNewcomer);
     chooseTab("filter_my");
     EXPECT_EQ(lastCall("takeAchivments")["medals"].list().size(), 2);
-    EXPECT_THAT(texts(), AllOf(IsSupersetOf({"Biologist", "Endless Life"}), Not(Contains("Cytologist"))));
+    EXPECT_THAT(texts(),
+                AllOf(IsSupersetOf({"Biologist", "Endless Life"}), Not(Contains("Cytologist"))));
     closeDialog(Dialog::kMedals);
-    EXPECT_THAT(events(), ElementsAre("event_medals_on_change", "event_medals_on_change", "event_view_medals_done"));
+    EXPECT_THAT(events(), ElementsAre("event_medals_on_change", "event_medals_on_change",
+                                      "event_view_medals_done"));
 
     api("viewMedals");
     awaitDialog(Dialog::kMedals);

@@ -30,7 +30,8 @@ PortalScenario::PortalScenario() {
 }
 
 void PortalScenario::launchWithPortal(std::vector<std::string> options) {
-    options.insert(options.end(), {"--settings", folder.path() / "settings.json", "--overlay", folder.path() / "overlay"});
+    options.insert(options.end(), {"--settings", folder.path() / "settings.json", "--overlay",
+                                   folder.path() / "overlay"});
     launch(std::move(options));
 }
 
@@ -49,7 +50,9 @@ void PortalScenario::startSignedIn(std::vector<std::string> options) {
 }
 
 void PortalScenario::switchOff(std::string_view setting) {
-    folder.write(kGameSettings, replaceAll(folder.read(kGameSettings), fmt::format("<{}>1", setting), fmt::format("<{}>0", setting)));
+    folder.write(kGameSettings,
+                 replaceAll(folder.read(kGameSettings), fmt::format("<{}>1", setting),
+                            fmt::format("<{}>0", setting)));
 }
 
 Value PortalScenario::api(std::string_view member, const List& arguments) {

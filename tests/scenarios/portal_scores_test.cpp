@@ -23,7 +23,9 @@ constexpr double kTurnMs = 1000;
 
 class PortalScores : public support::PortalScenario {
 protected:
-    void sendScore(double score = 500) { api("sendScore", {arcade, "Unused", score, Record{{"level", 3}}}); }
+    void sendScore(double score = 500) {
+        api("sendScore", {arcade, "Unused", score, Record{{"level", 3}}});
+    }
     void sendTemporaryScore() { api("sendTemporaryScore", {arcade, "Unused", 500}); }
 
     void chooseTab(std::string_view tab) {
@@ -54,7 +56,8 @@ protected:
 
     const std::string arcade = boardId("Arcade Mode");
     const std::string relax = boardId("Relax Mode");
-    const Failure unreadableKey = Failure::reply(dev_portal::success(Record{{"leader_board_secure_name", "not packed"}}));
+    const Failure unreadableKey =
+        Failure::reply(dev_portal::success(Record{{"leader_board_secure_name", "not packed"}}));
 };
 
 TEST_F(PortalScores, ALostSurvivalGameReachesTheLeaderBoardAndPlayGoesOn) {
@@ -91,7 +94,7 @@ TEST_F(PortalScores, ALostSurvivalGameReachesTheLeaderBoardAndPlayGoesOn) {
 
     // Who is on each page, and who is not.
     const std::tuple<std::string, std::string, std::string> pages[] = {
-        {"filter_weekly", "Lukas", "Kenji"},   {"filter_monthly", "Kenji", "Amélie"},
+        {"filter_weekly", "Lukas", "Kenji"},    {"filter_monthly", "Kenji", "Amélie"},
         {"filter_my_friends", "Оксана", "Bia"}, {"filter_recent", "Amélie", "Sam"},
         {"filter_top", "Bia", "Sam"},
     };

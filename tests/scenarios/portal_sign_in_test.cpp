@@ -84,7 +84,8 @@ TEST_F(PortalSignIn, ThePasswordIsForgottenHoweverTheModuleEnds) {
     }
     quit();
     for (const auto& file : std::filesystem::directory_iterator(dataDir())) {
-        EXPECT_THAT(folder.read("data/" + file.path().filename().string()), Not(HasSubstr(dev_portal::kPassword)));
+        EXPECT_THAT(folder.read("data/" + file.path().filename().string()),
+                    Not(HasSubstr(dev_portal::kPassword)));
     }
     EXPECT_THAT(reports, Each(Not(HasSubstr(dev_portal::kPassword))));
 }
@@ -92,7 +93,9 @@ TEST_F(PortalSignIn, ThePasswordIsForgottenHoweverTheModuleEnds) {
 TEST_F(PortalSignIn, ASignInOnThePortalsPagesEndsThePolling) {
     openSignIn();
     choose(Dialog::kSignIn, "btn_join");
-    EXPECT_THAT(effectNames("link"), ElementsAre(AllOf(HasSubstr("portal-registration"), HasSubstr("&hash=" + EngineGlobal::hash()))));
+    EXPECT_THAT(effectNames("link"),
+                ElementsAre(AllOf(HasSubstr("portal-registration"),
+                                  HasSubstr("&hash=" + EngineGlobal::hash()))));
     wait(2.5 * kPollMs);
     EXPECT_EQ(dialog(), Dialog::kWaiting);
     EXPECT_EQ(countOf("getUserProfileByHash"), 2);
@@ -129,7 +132,8 @@ TEST_F(PortalSignIn, ASessionFromTheHostingPageEndsTheDialog) {
 }
 
 TEST_F(PortalSignIn, ARefusedSignOutCanBeTriedAgainAndALostSessionSignsOut) {
-    for (const auto& signsOut : {Failure::errorCode(UserGateway::SESSION_ERROR), Failure::garbage()}) {
+    for (const auto& signsOut :
+         {Failure::errorCode(UserGateway::SESSION_ERROR), Failure::garbage()}) {
         startSignedIn();
         portal->fail("userLogout", Failure::errorCode(UserGateway::UNKNOWN_ERROR));
         pressOnPanel("btn_logout");
