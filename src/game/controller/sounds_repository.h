@@ -21,11 +21,21 @@ struct SoundsRepository {
     static constexpr std::string_view ASSET_SOUND_USEPOISON = "AssetSoundUsePoison";
     static constexpr std::string_view ASSET_SOUND_VICTORY = "AssetSoundVictory";
 
+    static constexpr std::string_view ASSET_SOUND_BACTERIA_VOICE1 = "AssetSoundBacteriaVoice1";
+    static constexpr std::string_view ASSET_SOUND_BACTERIA_VOICE2 = "AssetSoundBacteriaVoice2";
+    static constexpr std::string_view ASSET_SOUND_BACTERIA_VOICE3 = "AssetSoundBacteriaVoice3";
+    static constexpr std::string_view ASSET_SOUND_BACTERIA_VOICE4 = "AssetSoundBacteriaVoice4";
+    static constexpr std::string_view ASSET_SOUND_BACTERIA_VOICE5 = "AssetSoundBacteriaVoice5";
+    static constexpr std::string_view ASSET_SOUND_BACTERIA_VOICE6 = "AssetSoundBacteriaVoice6";
+    static constexpr std::string_view ASSET_SOUND_BACTERIA_VOICE7 = "AssetSoundBacteriaVoice7";
+    static constexpr std::string_view ASSET_SOUND_BACTERIA_VOICE8 = "AssetSoundBacteriaVoice8";
+    static constexpr std::string_view ASSET_SOUND_BACTERIA_VOICE9 = "AssetSoundBacteriaVoice9";
+
     /// One of them greets the unit that a merge has made.
     static constexpr std::array<std::string_view, 9> arrVoices = {
-        "AssetSoundBacteriaVoice1", "AssetSoundBacteriaVoice2", "AssetSoundBacteriaVoice3",
-        "AssetSoundBacteriaVoice4", "AssetSoundBacteriaVoice5", "AssetSoundBacteriaVoice6",
-        "AssetSoundBacteriaVoice7", "AssetSoundBacteriaVoice8", "AssetSoundBacteriaVoice9",
+        ASSET_SOUND_BACTERIA_VOICE1, ASSET_SOUND_BACTERIA_VOICE2, ASSET_SOUND_BACTERIA_VOICE3,
+        ASSET_SOUND_BACTERIA_VOICE4, ASSET_SOUND_BACTERIA_VOICE5, ASSET_SOUND_BACTERIA_VOICE6,
+        ASSET_SOUND_BACTERIA_VOICE7, ASSET_SOUND_BACTERIA_VOICE8, ASSET_SOUND_BACTERIA_VOICE9,
     };
 };
 

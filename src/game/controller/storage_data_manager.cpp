@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::string_view kCompleted = "companyCompleted";
 
+Store& gameStore(std::string_view suffix) {
+    return localStore(std::string(Global::gameName).append(suffix));
+}
+
 std::optional<double> readVolume(const Value& stored) {
     return stored.isNumber() ? std::optional(std::clamp(stored.toNumber(), 0.0, 1.0))
                              : std::nullopt;
@@ -28,38 +32,38 @@ void StorageDataManager::init() {
 }
 
 void StorageDataManager::saveGameData(const SavedGame& record) const {
-    Store& store = localStore(saveGameName_);
+    Store& store = gameStore(saveGameName_);
     record.writeTo(store.data);
     store.flush();
 }
 
 SavedGame StorageDataManager::getSavedGameData() const {
-    return SavedGame::readFrom(localStore(saveGameName_).data);
+    return SavedGame::readFrom(gameStore(saveGameName_).data);
 }
 
-bool StorageDataManager::isSaveDataToContinue(std::string_view storeName) {
-    return SavedGame::readFrom(localStore(storeName).data).fieldElems.has_value();
+bool StorageDataManager::isSaveDataToContinue(std::string_view store) {
+    return SavedGame::readFrom(gameStore(store).data).fieldElems.has_value();
 }
 
 void StorageDataManager::saveCompanyState(bool completed) {
-    Store& store = localStore(kCampaignStore);
+    Store& store = gameStore(kCampaignStore);
     store.data.set(kCompleted, completed);
     store.flush();
 }
 
 bool StorageDataManager::isCompanyCompleted() {
-    return localStore(kCampaignStore).data[kCompleted] == Value(true);
+    return gameStore(kCampaignStore).data[kCompleted] == Value(true);
 }
 
 void StorageDataManager::saveSettingsData(double sound, double music) {
-    Store& store = localStore(kSettingsStore);
+    Store& store = gameStore(kSettingsStore);
     store.data.set("sound", sound);
     store.data.set("music", music);
     store.flush();
 }
 
 SavedSettings StorageDataManager::getSavedSettData() {
-    const Record& stored = localStore(kSettingsStore).data;
+    const Record& stored = gameStore(kSettingsStore).data;
     return {.sound = readVolume(stored["sound"]), .music = readVolume(stored["music"])};
 }
 

@@ -20,9 +20,10 @@ struct SavedSettings {
 /// Every write is on the disk when it returns.
 class StorageDataManager final {
 public:
-    static constexpr std::string_view kSettingsStore = "OstrevaneSettSave";
-    static constexpr std::string_view kCampaignStore = "OstrevaneSaveCompany";
-    static constexpr std::string_view kSurvivalStore = "OstrevaneSaveSurvival";
+    // A store's name is the game's name followed by one of these.
+    static constexpr std::string_view kSettingsStore = "SettSave";
+    static constexpr std::string_view kCampaignStore = "SaveCompany";
+    static constexpr std::string_view kSurvivalStore = "SaveSurvival";
 
     explicit StorageDataManager(platform::RunKey /*key*/) {}
 
@@ -35,7 +36,7 @@ public:
     void saveGameData(const SavedGame& record) const;
     SavedGame getSavedGameData() const;
     /// Whether that store holds a board.
-    static bool isSaveDataToContinue(std::string_view storeName);
+    static bool isSaveDataToContinue(std::string_view store);
 
     static void saveCompanyState(bool completed);
     static bool isCompanyCompleted();

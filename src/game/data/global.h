@@ -14,6 +14,8 @@ class GameAtlasDepositary;
 
 /// The state that the whole game shares, reached with `global()`.
 struct Global {
+    static constexpr std::string_view gameName = "Ostrevane";
+
     Global();
 
     /// The renderer's stage, and on it the container of all screens. Null until start-up sets them.

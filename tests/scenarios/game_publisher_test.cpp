@@ -1,0 +1,120 @@
+#include "platform/core/scheduler.h"
+#include "portal_api/classes/portal_engine.h"
+#include "portal_api/classes/tavrolin_api_actions.h"
+#include "portal_api/classes/tavrolin_api_internal_event.h"
+#include "portal_api/tavrolin_api_event.h"
+#include "scenarios/game_fixture.h"
+
+using namespace platform;
+using namespace portal_api;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::MatchesRegex;
+
+namespace {
+
+/// An engine that lets the game start, and notes every later action as one line.
+class Listener final : public PortalEngine {
+public:
+    explicit Listener(std::vector<std::string>& calls) : calls_(calls) {}
+
+    Value action(const List& arguments) override {
+        if (arguments.front().text() == TavrolinApiActions::INI) {
+            scheduler().post({this, &Listener::letTheGameStart});
+        } else {
+            calls_.push_back(Value(arguments).toText());
+        }
+        return true;
+    }
+
+private:
+    void letTheGameStart() {
+        dispatchEvent(TavrolinApiInternalEvent(TavrolinApiInternalEvent::ENGINE_MODAL_FORM, 0));
+        dispatchEvent(
+            TavrolinApiInternalEvent(TavrolinApiInternalEvent::ENGINE_SEND_MESSAGE,
+                                     TavrolinApiMessage(TavrolinApiEvent::API_INITIALISED)));
+    }
+
+    std::vector<std::string>& calls_;
+};
+
+class Publisher : public support::GameScenario {
+protected:
+    void listenToThePortal() {
+        engines().add(EngineRegistry::kBuiltIn,
+                      [this] { return std::make_shared<Listener>(calls); });
+    }
+
+    std::vector<std::string> nativeCalls() {
+        std::vector<std::string> lines;
+        for (const Value& call : effects("native")) {
+            lines.push_back(call["name"].text() + " " + call["args"].toText());
+        }
+        return lines;
+    }
+
+    void winTheFirstLevel() {
+        startGame(kNewCampaign);
+        pressWhenReady("_AssetCloseBtn");
+        waitUntilGone("HelpForm");
+        press("0_1_tile");
+        waitUntilReady(kNext);
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(Publisher, TheFirstLevelIsWonByOneTapAndEarnsItsMedal) {
+    launch();
+    listenToThePortal();
+    winTheFirstLevel();
+    EXPECT_EQ(textOf("stepsTf"), "2");
+    EXPECT_EQ(textOf("scoreTf"), "502");
+    EXPECT_EQ(number("money"), 1600);
+    EXPECT_THAT(calls, Contains("action_navigate,game-walkthrough"));
+    EXPECT_THAT(calls, Contains(MatchesRegex("action_unlock_medal,[0-9a-f]{32},Pupil,0")));
+    EXPECT_THAT(
+        calls,
+        Contains(MatchesRegex("action_submit_temporary_score,[0-9a-f]{32},Arcade Mode,200.*")));
+}
+
+TEST_F(Publisher, OnIosTheGameServiceGetsMedalsAndScores) {
+    launch({"--platform", "ios"});
+    winTheFirstLevel();
+    EXPECT_EQ(number("money"), 101'600);
+    EXPECT_THAT(
+        nativeCalls(),
+        IsSupersetOf({"gamecenter.reportAchievement org.ostrevane.game.achievement.pupil,100",
+                      "gamecenter.reportScore org.ostrevane.game.arcade,200"}));
+}
+
+TEST_F(Publisher, SurvivalEarnsItsMedalAtStep500AndSendsItsScoreWhenLost) {
+    plantSurvival("2 3", 499);
+    configure({{}}, 2);
+    listenToThePortal();
+    startGame(kContinueSurvival);
+    calls.clear();
+    place(1, 0);
+    place(1, 1);
+    waitUntilReady(kRestart);
+    EXPECT_THAT(calls,
+                ElementsAre(MatchesRegex("action_unlock_medal,[0-9a-f]{32},Endless Life,0"),
+                            MatchesRegex("action_submit_score,[0-9a-f]{32},Relax Mode,900.*")));
+}
+
+TEST_F(Publisher, TheRatingPromptFollowsCertainLevelsOnly) {
+    const std::vector<support::TestLevel> levels(9, {.goal = '1', .goalCount = 1});
+    for (const auto& [level, asked] : {std::pair{6, 1}, {7, 0}, {8, 1}}) {
+        quit();
+        writeStore(kCampaignStore,
+                   R"({"fieldElems":[],"level":"level_)" + std::to_string(level) + "\"}");
+        configure(levels, 6, {"--platform", "ios"});
+        startGame(kContinueCampaign);
+        place(0, 0);
+        wait(2000);
+        EXPECT_EQ(std::ranges::count(effectNames("native"), "ratebox.show"), asked) << level;
+    }
+}
+
+}  // namespace
