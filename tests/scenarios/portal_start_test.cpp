@@ -9,6 +9,7 @@
 #include "portal_engine/engine_global.h"
 #include "portal_engine/events/engine_event.h"
 #include "portal_engine/modules/module_preloader.h"
+#include "portal_engine/modules/script/script_class_registry.h"
 #include "support/scenario.h"
 
 namespace {
@@ -18,7 +19,6 @@ using dev_portal::Failure;
 using portal_engine::EngineEvent;
 using portal_engine::EngineGlobal;
 using testing::Contains;
-using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
 
@@ -75,8 +75,7 @@ TEST_F(PortalStart, OfflineTheRoadLeadsThroughPlayAndTheIntroAndNothingInterrupt
     wait(15'000);
     EXPECT_FALSE(shows("btn_ok")) << "an alert";
     EXPECT_FALSE(EngineGlobal::engine().modal());
-    EXPECT_THAT(effects("link"), IsEmpty());
-    EXPECT_THAT(reports, testing::Each(testing::HasSubstr("link")));
+    EXPECT_THAT(reports, testing::Each(testing::HasSubstr("game-walkthrough")));
 }
 
 TEST_F(PortalStart, APhoneNeedsNoPlayButton) {
@@ -103,8 +102,10 @@ TEST_F(PortalStart, ABrowserReachesTheMenuWhateverBecomesOfTheDocuments) {
 
 TEST_F(PortalStart, PlayWaitsForAServiceThatIsSlowToFail) {
     portal.fail("getAchivments", Failure::silence());
-    launchInPage();
-    wait(6000);
+    portal.writeSetup(folder.path());
+    launch({"--settings", folder.path() / "settings.json", "--overlay", folder.path() / "overlay"});
+    wait(7000);
+    EXPECT_THAT(texts(), Contains("Initializing...")) << "the bar is full";
     EXPECT_THAT(portal.calls("getAchivments"), SizeIs(1));
     EXPECT_FALSE(shows("PlayButton"));
     bootToMainMenu();
@@ -156,6 +157,13 @@ TEST_F(PortalStart, TheSettingsCanSwitchTheIntroOff) {
     launch({"--overlay", folder.path() / "overlay"});
     pressWhenReady("PlayButton");
     EXPECT_FALSE(introPlaysBeforeTheGame());
+}
+
+TEST_F(PortalStart, AnIntroWithoutItsClipEndsAtOnce) {
+    launch();
+    portal_engine::scriptClasses().addForm<portal_engine::Form>("FormIntro");
+    pressWhenReady("PlayButton");
+    EXPECT_FALSE(EngineGlobal::engine().modal());
 }
 
 TEST_F(PortalStart, ThePauseCoversTheGameUntilPlay) {

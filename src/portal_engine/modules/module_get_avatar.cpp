@@ -18,7 +18,7 @@ Value ModuleGetAvatar::getGlobalAvatar() const {
 }
 
 Value ModuleGetAvatar::keep(const Value& content) {
-    avatar_data_ = optionalText(content);
+    avatar_data_ = content.optionalText();
     return avatar_data_;
 }
 

@@ -27,10 +27,10 @@ Record ModuleGetLevel::getGlobalLevelInfo() const {
 }
 
 Value ModuleGetLevel::keep(const Value& content) {
-    level_data_ = optionalText(content[GameGateway::LEVEL]);
-    imageUrl_ = optionalText(content[GameGateway::LEVEL_IMAGE_URL]);
-    levelUrl_ = optionalText(content[GameGateway::LEVEL_URL]);
-    levelName_ = optionalText(content[GameGateway::LEVEL_NAME]);
+    level_data_ = content[GameGateway::LEVEL].optionalText();
+    imageUrl_ = content[GameGateway::LEVEL_IMAGE_URL].optionalText();
+    levelUrl_ = content[GameGateway::LEVEL_URL].optionalText();
+    levelName_ = content[GameGateway::LEVEL_NAME].optionalText();
     return level_data_;
 }
 

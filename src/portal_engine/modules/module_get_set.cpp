@@ -18,7 +18,7 @@ Value ModuleGetSet::getGlobalSet() const {
 }
 
 Value ModuleGetSet::keep(const Value& content) {
-    set_data_ = optionalText(content);
+    set_data_ = content.optionalText();
     return set_data_;
 }
 

@@ -14,10 +14,6 @@ using namespace platform;
 SharedContentLoader::SharedContentLoader(const Kind& kind)
     : kind_(kind), gateway_(std::make_shared<GameGateway>()) {}
 
-std::optional<std::string> SharedContentLoader::optionalText(const Value& value) {
-    return value.isNone() ? std::nullopt : std::optional(value.toText());
-}
-
 void SharedContentLoader::iniEvents() {
     gateway_->addEventListener(kind_.replyName, this, &SharedContentLoader::onAnswer);
     gateway_->addEventListener(RemotingEngineEvent::ERROR, this, &SharedContentLoader::onAnswer);

@@ -32,8 +32,6 @@ protected:
     /// Keeps what the portal sent, which is null after any failure, and answers the event's value.
     virtual platform::Value keep(const platform::Value& content) = 0;
     bool finished() const { return finished_; }
-    /// The value's text form; nothing for none.
-    static std::optional<std::string> optionalText(const platform::Value& value);
 
     std::optional<std::string> id_;
 
