@@ -180,6 +180,23 @@ TEST_F(PortalScores, TheEndOfATemporaryScoreLeavesAnotherDialogModal) {
     EXPECT_FALSE(modal());
 }
 
+TEST_F(PortalScores, AScoreTakesOverFromATemporaryOneThatIsStillPending) {
+    startSignedIn();
+    for (const bool alerted : {false, true}) {
+        if (alerted) {
+            portal->fail("getLeaderBoardInfo", Failure::fault(), 1);
+        }
+        sendTemporaryScore();
+        if (alerted) {
+            awaitDialog(Dialog::kAlert);
+        }
+        sendScore();
+        closeDialog(Dialog::kSubmitScore);
+        EXPECT_THAT(events(), ElementsAre("event_send_score_canceled"));
+        EXPECT_FALSE(modal());
+    }
+}
+
 TEST_F(PortalScores, WithLeaderBoardsOffAScoreIsCanceledAtOnce) {
     switchOff("top_score");
     startAsGuest();
