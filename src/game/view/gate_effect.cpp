@@ -30,8 +30,12 @@ void GateEffect::fadeTo(double goal, Callback<> onComplete) {
 }
 
 void GateEffect::onDark() {
-    scheduler().after(kDarkMs, {this, [this] { fadeTo(0, {this, &GateEffect::onClear}); }});
+    scheduler().after(kDarkMs, {this, &GateEffect::lift});
     dispatchEvent(GameEvents(GameEvents::GATE_FINISH));
+}
+
+void GateEffect::lift() {
+    fadeTo(0, {this, &GateEffect::onClear});
 }
 
 void GateEffect::onClear() {

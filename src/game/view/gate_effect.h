@@ -13,6 +13,7 @@ public:
 private:
     void fadeTo(double goal, platform::Callback<> onComplete);
     void onDark();
+    void lift();
     void onClear();
 
     std::shared_ptr<platform::DisplayObject> blurBack_;
