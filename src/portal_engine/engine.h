@@ -81,8 +81,6 @@ private:
     ScreenParams savedScreen_;
     /// The open sign-in dialog was asked of the engine itself, not by another dialog's module.
     bool ownSignIn_ = false;
-    /// The latest score was a temporary one, so the modal state, if any, is another dialog's.
-    bool temporaryScore_ = false;
     /// The last request that ended without a dialog; it is run again after such a sign-in.
     std::optional<List> lastArguments_;
 };

@@ -46,7 +46,7 @@ void showSharedLevels() {
     EngineGlobal::module_portal_communicator().linkSelect(TavrolinApiLinks::TO_GAME_LEVELS);
 }
 
-/// A close value that ends the modal state, and what the game is told.
+/// A close value that ends the modal state, whichever dialog began it, and what the game is told.
 struct Ending {
     std::string_view closeValue;
     std::string_view apiEvent;
@@ -139,11 +139,7 @@ void Engine::onFormClose(const Event& event) {
     if (ending == std::end(kEndings)) {
         return;
     }
-    const bool endsScore = closeValue == Close::SUBMIT_SCORE_ON_RESULT ||
-                           closeValue == Close::SUBMIT_SCORE_ON_CLOSE_BUTTON;
-    if (!(endsScore && temporaryScore_)) {
-        restoreScreenParams();
-    }
+    restoreScreenParams();
     if (ending->beforeMessage) {
         ending->beforeMessage();
     }

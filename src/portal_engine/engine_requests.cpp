@@ -144,7 +144,6 @@ void Engine::submitScore(const List& arguments) {
     const Value packed = data.isNone() ? Value(nullptr) : Value(EngineGlobal::packPayload(data));
     const bool temporary = argument(arguments, kTemporaryArgument).toFlag();
 
-    temporaryScore_ = temporary;
     if (!temporary) {
         iniScreenParams();
     }

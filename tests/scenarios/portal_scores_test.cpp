@@ -169,15 +169,15 @@ TEST_F(PortalScores, ATemporaryScoreEndsUnseenOnAnyReply) {
     EXPECT_THAT(events(), ElementsAre("event_send_score_canceled"));
 }
 
-TEST_F(PortalScores, TheEndOfATemporaryScoreLeavesAnotherDialogModal) {
+TEST_F(PortalScores, ADialogOutlivesTheModalStateThatATemporaryScoreEnds) {
     startSignedIn();
     sendTemporaryScore();
     api("viewScore", {arcade});
     awaitDialog(Dialog::kLeaderBoard);
     EXPECT_THAT(events(), ElementsAre("event_send_score_done"));
-    EXPECT_TRUE(modal());
-    closeDialog(Dialog::kLeaderBoard);
     EXPECT_FALSE(modal());
+    closeDialog(Dialog::kLeaderBoard);
+    EXPECT_THAT(events(), ElementsAre("event_view_score_done"));
 }
 
 TEST_F(PortalScores, AScoreTakesOverFromATemporaryOneThatIsStillPending) {
