@@ -1,8 +1,5 @@
 #include "portal_engine/engine_depositary.h"
 
-#include <algorithm>
-
-#include "platform/core/strings.h"
 #include "platform/store/disk.h"
 #include "platform/store/files.h"
 #include "platform/store/settings.h"
@@ -19,22 +16,6 @@ Xml readDocument(std::string_view path) {
     return file ? parseXml(asText(*file)).value_or(Xml()) : Xml();
 }
 
-/// What the settings say of one domain. Where they name no link, the site's home page serves.
-SiteDomain configuredDomain(std::string_view siteName, std::string_view language) {
-    const auto& sites = settings().sites;
-    const auto found = std::ranges::find_if(sites, [&](const SiteDomain& site) {
-        return site.site_name == siteName && toLower(site.language) == language;
-    });
-    SiteDomain domain = found != sites.end() ? *found : SiteDomain();
-    if (domain.link.empty()) {
-        domain.link = settings().siteHomePage(siteName);
-    }
-    if (domain.link.ends_with('/')) {
-        domain.link.pop_back();
-    }
-    return domain;
-}
-
 void fillDomain(pugi::xml_node domain, const SiteDomain& configured) {
     pugi::xml_node hosts = domain.append_child("hosts");
     for (const std::string& name : configured.hosts) {
@@ -47,15 +28,39 @@ void fillDomain(pugi::xml_node domain, const SiteDomain& configured) {
     domain.append_child("twitter").text() = configured.twitter.c_str();
 }
 
+void addDomain(pugi::xml_node domains, SiteDomain configured, bool isDefault) {
+    // The other languages fall back on the default domain's link.
+    if (isDefault && configured.link.empty()) {
+        configured.link = settings().siteHomePage(configured.site_name);
+    }
+    if (configured.link.ends_with('/')) {
+        configured.link.pop_back();
+    }
+    pugi::xml_node domain = domains.append_child("domain");
+    domain.append_attribute("language") = configured.language.c_str();
+    domain.append_attribute("default") = isDefault ? "1" : "0";
+    fillDomain(domain, configured);
+}
+
+void addDomains(pugi::xml_node set) {
+    const std::string siteName = set.child_value("site_name");
+    const pugi::xml_node domains = set.append_child("domains");
+    for (const SiteDomain& configured : settings().sites) {
+        if (configured.site_name == siteName) {
+            addDomain(domains, configured, /*isDefault=*/!domains.first_child());
+        }
+    }
+    if (!domains.first_child()) {
+        addDomain(domains, {.site_name = siteName, .language = "en"}, /*isDefault=*/true);
+    }
+}
+
 }  // namespace
 
 Xml EngineDepositary::sites_xml() {
     Xml sites = readDocument("portal_engine/sites.xml");
     for (const pugi::xml_node set : sites.root().children("set")) {
-        for (const pugi::xml_node domain : set.child("domains").children("domain")) {
-            fillDomain(domain, configuredDomain(set.child_value("site_name"),
-                                                domain.attribute("language").value()));
-        }
+        addDomains(set);
     }
     return sites;
 }

@@ -161,6 +161,18 @@ TEST_F(Links, FollowTheSisterSiteThatHostsTheGameAndDropTheirQueryThere) {
             "http://x.test/", "https://mor-ru.test/go/glimmoraz/null/portal/"));
 }
 
+TEST_F(Links, UseTheSitesFirstDomainForALanguageThatHasNoLinkOfItsOwn) {
+    settings().site_home_pattern = "https://{site}.test/";
+    settings().sites.push_back({"pembrisko", "uk", {}, "https://pem-uk.test"});
+    settings().sites.push_back({"morvandelle", "es", {"mor-es.test"}});
+    introduceGame();
+    const ModuleSiteList& sites = EngineGlobal::module_site_list();
+    EXPECT_EQ(sites.getSiteUrlBySiteName("pembrisko", "UK"), "https://pem-uk.test");
+    EXPECT_EQ(sites.getSiteUrlBySiteName("morvandelle", "UK"), "https://mor.test");
+    EXPECT_EQ(sites.getSiteUrlBySiteName("morvandelle", "ES"), "https://mor.test");
+    EXPECT_EQ(sites.getSiteUrlBySiteName("quandelor", "RU"), "https://quandelor.test");
+}
+
 TEST_F(Hub, OfflineNoLinkIsOpenedAndNoLogLineShowsTheSession) {
     std::string log;
     perRun<Log>().report = perRun<Log>().debug = [&](std::string_view line) { log += line; };
