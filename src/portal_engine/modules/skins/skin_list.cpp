@@ -61,6 +61,10 @@ SkinItem::Description describe(const Xml& skins, std::string_view name, pugi::xm
 
 std::optional<SkinItem::Description> chooseSkin(const Xml& skins, std::string_view name,
                                                 const SkinPlace& place) {
+    const pugi::xml_node list = findList(skins, name);
+    if (!list) {
+        return std::nullopt;
+    }
     const pugi::xml_node partner = findPartner(skins, place);
     const std::string_view partnerName = partner.child_value("name");
     if (name == SkinManager::PRELOADER_FRIEND_SKIN) {
@@ -70,7 +74,7 @@ std::optional<SkinItem::Description> chooseSkin(const Xml& skins, std::string_vi
     }
     const bool outsider = !partnerName.empty() && !place.isPortalSite(partnerName);
     const pugi::xml_node item =
-        findItem(findList(skins, name), outsider ? partnerName : place.siteName, place.siteName);
+        findItem(list, outsider ? partnerName : place.siteName, place.siteName);
     return item ? std::optional(describe(skins, name, item)) : std::nullopt;
 }
 

@@ -129,6 +129,17 @@ TEST_F(Skins, ABadOrIncompleteListHoldsNothingUp) {
     }
 }
 
+TEST_F(Skins, APartnerKeepsItsBuiltInLookWhenTheListNamesNoPartners) {
+    dev_portal::DevPortal portal;
+    portal.serve("/api/xml/skins.xml", "<skins/>");
+    Record game = gameInfo();
+    game.set("partner_name", "kizi");
+    downloadFrom(portal, game);
+    ask(SkinManager::PRELOADER_FRIEND_SKIN);
+    waitUntil([&] { return !answers.empty(); });
+    EXPECT_TRUE(answers.at(0)->skin());
+}
+
 TEST_F(Skins, ThePartnersLinkFollowsTheLanguage) {
     dev_portal::DevPortal portal;
     portal.serve("/api/xml/skins.xml", std::string(kSkins));
