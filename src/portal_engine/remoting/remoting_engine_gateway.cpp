@@ -7,6 +7,7 @@
 #include "platform/store/settings.h"
 #include "portal_api/classes/tavrolin_api_game_info.h"
 #include "portal_engine/engine_global.h"
+#include "portal_engine/remoting/remoting_engine_responder.h"
 
 namespace portal_engine {
 
@@ -44,13 +45,12 @@ std::string signature(std::string_view method, const List& covered) {
 }  // namespace
 
 RemotingEngineGateway::RemotingEngineGateway(const std::optional<std::string>& address)
-    : connection_(std::make_shared<RemotingConnection>(address ? *address : chooseAddress())) {
-    connection_->addEventListener(RemotingConnection::STATUS, this,
-                                  &RemotingEngineGateway::errorFunc);
+    : rs(std::make_shared<RemotingService>(address ? *address : chooseAddress())) {
+    rs->addEventListener(RemotingService::STATUS, this, &RemotingEngineGateway::errorFunc);
 }
 
 void RemotingEngineGateway::clearEvents() {
-    connection_->dispose();
+    rs->dispose();
 }
 
 void RemotingEngineGateway::dispose() {
@@ -66,12 +66,10 @@ void RemotingEngineGateway::send(std::string_view service, Call call) {
     }
     call.sent.emplace_back(signature(call.signedAs.value_or(call.method), call.covered));
 
-    const std::string_view name = call.replyName;
-    Responder responder{
-        .result = {this, [this, name](const Value& reply) { onResult(name, reply); }},
-        .fault = {this, [this, name](const Value& /*details*/) { onFault(name); }}};
-    connection_->call(std::string(service) + "." + std::string(call.method), std::move(responder),
-                      std::move(call.sent));
+    RemotingEngineResponder responder(call.replyName, {this, &RemotingEngineGateway::onResult},
+                                      {this, &RemotingEngineGateway::onFault});
+    rs->call(std::string(service) + "." + std::string(call.method), std::move(responder),
+             std::move(call.sent));
 }
 
 Value RemotingEngineGateway::site() {
@@ -90,7 +88,7 @@ void RemotingEngineGateway::onResult(std::string_view replyName, const Value& re
     dispatchEvent(RemotingEngineEvent(replyName, reply));
 }
 
-void RemotingEngineGateway::onFault(std::string_view replyName) {
+void RemotingEngineGateway::onFault(std::string_view replyName, const Value& /*details*/) {
     dispatchEvent(RemotingEngineEvent(ERROR, replyName));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,11 +11,14 @@
 
 namespace portal_engine {
 
+using RemotingService = platform::RemotingConnection;
+using RemotingEventDispatcher = platform::EventDispatcher;
+
 /// A connection to one of the portal's services. It signs each call and raises the answer on
 /// itself as a `RemotingEngineEvent`, never inside the call. Calls in flight end with the gateway.
 ///
 /// Hold it by a shared pointer if a listener may drop it.
-class RemotingEngineGateway : public platform::EventDispatcher {
+class RemotingEngineGateway : public RemotingEventDispatcher {
 public:
     static constexpr std::string_view ERROR = RemotingEngineEvent::ERROR;
 
@@ -28,6 +32,13 @@ public:
     /// Closes the connection for good; calls in flight stay unanswered.
     void clearEvents();
     void dispose() override;
+
+    /// Raises the reply under its name.
+    void onResult(std::string_view replyName, const platform::Value& reply);
+    /// Raises `ERROR` with the reply's name as its value.
+    void onFault(std::string_view replyName, const platform::Value& details);
+
+    const std::shared_ptr<RemotingService> rs;
 
 protected:
     struct Call {
@@ -49,11 +60,7 @@ protected:
     static platform::Value gameInfo();
 
 private:
-    void onResult(std::string_view replyName, const platform::Value& reply);
-    void onFault(std::string_view replyName);
     void errorFunc(const platform::Event& status);
-
-    std::shared_ptr<platform::RemotingConnection> connection_;
 };
 
 }  // namespace portal_engine

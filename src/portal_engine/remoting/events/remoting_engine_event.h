@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/core/events.h"
@@ -15,6 +16,9 @@ public:
     static constexpr std::string_view ERROR = "remoting_error";
 
     using Event::Event;
+
+    /// Without the value, which may hold a session.
+    std::string toString() const { return "[RemotingEngineEvent type=\"" + type() + "\"]"; }
 };
 
 }  // namespace portal_engine
