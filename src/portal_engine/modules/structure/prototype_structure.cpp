@@ -4,21 +4,18 @@ namespace portal_engine {
 
 using namespace platform;
 
-Value PrototypeStructure::getObject() const {
-    return hasData_ ? Value(entries_) : Value(nullptr);
-}
-
 void PrototypeStructure::fromObject(const Value& source) {
-    hasData_ = !source.isNone();
-    if (hasData_) {
-        ini(source);
-    } else {
-        entries_ = {};
+    if (source.isNone()) {
+        obj_structure_.reset();
+        return;
     }
+    obj_structure_ = obj_structure_.value_or(Record());
+    ini(source);
 }
 
 const Value& PrototypeStructure::entry(std::string_view key) const {
-    return entries_[key];
+    static const Value kAbsent;
+    return obj_structure_ ? (*obj_structure_)[key] : kAbsent;
 }
 
 std::optional<std::string> PrototypeStructure::textEntry(std::string_view key) const {
@@ -26,8 +23,8 @@ std::optional<std::string> PrototypeStructure::textEntry(std::string_view key) c
 }
 
 void PrototypeStructure::setEntry(std::string_view key, Value value) {
-    hasData_ = true;
-    entries_.set(key, std::move(value));
+    Record& entries = obj_structure_ ? *obj_structure_ : obj_structure_.emplace();
+    entries.set(key, std::move(value));
 }
 
 void PrototypeStructure::copyEntries(const Value& source,

@@ -12,8 +12,9 @@ namespace portal_engine {
 /// pointer, a record can travel in a `Value`.
 class PrototypeStructure : public platform::Object {
 public:
-    /// The record's data; null for a record made from nothing.
-    platform::Value getObject() const;
+    /// The record's own data; nothing for a record made from nothing.
+    std::optional<platform::Record>& getObject() { return obj_structure_; }
+    const std::optional<platform::Record>& getObject() const { return obj_structure_; }
     /// Fills the record anew; none drops its data.
     void fromObject(const platform::Value& source = nullptr);
 
@@ -28,8 +29,7 @@ protected:
     void copyEntries(const platform::Value& source, std::initializer_list<std::string_view> keys);
 
 private:
-    platform::Record entries_;
-    bool hasData_ = true;
+    std::optional<platform::Record> obj_structure_{std::in_place};
 };
 
 }  // namespace portal_engine

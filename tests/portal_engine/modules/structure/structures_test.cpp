@@ -28,7 +28,7 @@ TEST(StructureProfile, ARefillLeavesNothingOfTheFormerPlayer) {
     EXPECT_EQ(profile.nickname(), "Mira");
     profile.fromObject(nullptr);
     EXPECT_EQ(profile.nickname(), "");
-    EXPECT_TRUE(profile.getObject().isNone());
+    EXPECT_FALSE(profile.getObject());
 }
 
 TEST(StructureChallenge, TakesItsPlayersAllOrNone) {
