@@ -28,6 +28,8 @@ public:
     bool modal() const override { return modal_; }
     /// The program runs as an installed application.
     static bool isAppRuntime();
+    /// A sink for progress notes, to set a breakpoint on.
+    static void handlerTrace(std::string_view /*text*/) {}
 
 private:
     using List = platform::List;
@@ -67,9 +69,9 @@ private:
 
     // What the bus tells the game: engine_messages.cpp.
     void iniEvents();
-    void onFormClose(const platform::Event& event);
+    void handlerOnEngineEvent(const platform::Event& event);
+    void onFormClose(std::string_view closeValue);
     void endOwnSignIn();
-    void onMedalTaken();
     void handlerUserIsLogined(const platform::Event& event);
     void handlerUserIsLogouted();
     void sendMessage(std::string_view event, platform::Value value = nullptr,

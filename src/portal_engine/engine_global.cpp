@@ -48,12 +48,16 @@ Hub& hub() {
 
 void EngineGlobal::ini() {
     hub().version = kVersion;
-    if (hub().localDebug) {
+    if (local_debug()) {
         hub().version += "-dbg";
     }
     if (TavrolinApiGlobal::local_debug()) {
         hub().version += "-api-dbg";
     }
+}
+
+bool EngineGlobal::local_debug() {
+    return hub().localDebug;
 }
 
 void EngineGlobal::set_local_debug(bool on) {
@@ -65,7 +69,7 @@ const std::string& EngineGlobal::version() {
 }
 
 const std::string& EngineGlobal::xml_domain() {
-    return hub().localDebug ? settings().debug_asset_host : settings().asset_host;
+    return local_debug() ? settings().debug_asset_host : settings().asset_host;
 }
 
 std::string EngineGlobal::xml_skins_url() {
@@ -77,7 +81,7 @@ std::string EngineGlobal::xml_sites_url() {
 }
 
 std::string EngineGlobal::gateway_url() {
-    const std::string& host = hub().localDebug ? settings().debug_api_host : settings().api_host;
+    const std::string& host = local_debug() ? settings().debug_api_host : settings().api_host;
     return host + "/amf-services/services/";
 }
 

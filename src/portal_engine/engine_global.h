@@ -45,7 +45,10 @@ public:
     static void ini();
     /// The development switch, to be set before `ini`: the debug hosts take the place of the
     /// portal's.
+    static bool local_debug();
     static void set_local_debug(bool on);
+    /// A sink for the page bridge's diagnostic texts, to set a breakpoint on.
+    static void debugAlert(std::string_view /*text*/) {}
 
     static const std::string& version();
     /// This and the addresses below have no host while the game is offline; a request then fails.

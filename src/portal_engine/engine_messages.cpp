@@ -95,7 +95,8 @@ Value storedLanguage() {
 struct Relay {
     std::string_view busEvent;
     std::string_view apiEvent;
-    Value (*value)();
+    Value (*value)() = [] { return Value(nullptr); };
+    bool tracked = false;
 };
 
 constexpr Relay kRelays[] = {
@@ -113,24 +114,34 @@ constexpr Relay kRelays[] = {
      [] { return EngineGlobal::module_get_avatar().getGlobalAvatar(); }},
     {EngineEvent::CHALLENGE_INITIALIZED, Api::CURRENT_CHALLENGE_ON_DATA,
      [] { return Value(EngineGlobal::module_get_challenge().challenge()); }},
-    {EngineEvent::ACHIVMENT_LIST_ON_DATA, Api::MEDALS_ON_DATA, [] { return Value(nullptr); }},
+    {EngineEvent::ACHIVMENT_LIST_ON_DATA, Api::MEDALS_ON_DATA},
+    {.busEvent = EngineEvent::TAKE_ACHIVMENT, .apiEvent = Api::MEDALS_ON_CHANGE, .tracked = true},
 };
 
 }  // namespace
 
 void Engine::iniEvents() {
-    addEventListener(EngineEvent::FORM_CLOSE, this, &Engine::onFormClose);
+    addEventListener(EngineEvent::FORM_CLOSE, this, &Engine::handlerOnEngineEvent);
     for (const Relay& relay : kRelays) {
-        addEventListener(relay.busEvent, this,
-                         [this, &relay] { sendMessage(relay.apiEvent, relay.value()); });
+        addEventListener(relay.busEvent, this, &Engine::handlerOnEngineEvent);
     }
-    addEventListener(EngineEvent::TAKE_ACHIVMENT, this, &Engine::onMedalTaken);
     addEventListener(EngineEvent::USER_IS_LOGINED, this, &Engine::handlerUserIsLogined);
     addEventListener(EngineEvent::USER_IS_LOGOUTED, this, &Engine::handlerUserIsLogouted);
 }
 
-void Engine::onFormClose(const Event& event) {
-    const std::string_view closeValue = event.value().text();
+void Engine::handlerOnEngineEvent(const Event& event) {
+    if (event.type() == EngineEvent::FORM_CLOSE) {
+        onFormClose(event.value().text());
+        return;
+    }
+    const Relay& relay = *std::ranges::find(kRelays, event.type(), &Relay::busEvent);
+    if (relay.tracked) {
+        tracker_.trackApi(relay.apiEvent);
+    }
+    sendMessage(relay.apiEvent, relay.value());
+}
+
+void Engine::onFormClose(std::string_view closeValue) {
     if (closeValue == Close::LOGIN_ON_RESULT || closeValue == Close::LOGIN_ON_CLOSE_BUTTON) {
         endOwnSignIn();
         return;
@@ -162,11 +173,6 @@ void Engine::endOwnSignIn() {
     if (request) {
         action(*request);
     }
-}
-
-void Engine::onMedalTaken() {
-    tracker_.trackApi(Api::MEDALS_ON_CHANGE);
-    sendMessage(Api::MEDALS_ON_CHANGE);
 }
 
 void Engine::handlerUserIsLogined(const Event& event) {

@@ -80,6 +80,7 @@ constexpr NamedModule kModules[] = {
     {"module_get_level", asModule<ModuleGetLevel>},
     {"module_get_avatar", asModule<ModuleGetAvatar>},
     {"module_get_challenge", asModule<ModuleGetChallenge>},
+    {"skin_manager", asModule<SkinManager>},
 };
 
 }  // namespace

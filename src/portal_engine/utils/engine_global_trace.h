@@ -16,6 +16,8 @@ public:
     static constexpr std::string_view TYPE_TRACE = "//trace";
 
     EngineGlobalTrace() : GlobalTrace(platform::perRun<PageConsole>()) {}
+
+    static void log_trace(const platform::List& values) = delete;
 };
 
 }  // namespace portal_engine

@@ -64,6 +64,9 @@ public:
     const std::string& host() const { return description_.host; }
     const std::string& path() const { return description_.path; }
     const std::string& url() const { return url_; }
+    static bool isSkin() { return true; }
+    /// No look brings a logo other than its "Logo" element.
+    static std::shared_ptr<platform::MovieClip> embed_logo() { return nullptr; }
 
 private:
     void complete();

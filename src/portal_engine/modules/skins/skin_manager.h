@@ -11,9 +11,16 @@
 
 namespace portal_engine {
 
+/// Names reserved for the manager. It raises none of them: requests are answered by callback.
+struct SkinManagerEvent {
+    static constexpr std::string_view COMPLETE = "skin_manager_complete";
+    static constexpr std::string_view XML_COMPLETE = "xml_complete";
+    static constexpr std::string_view XML_IO_ERROR = "xml_io_error";
+};
+
 /// Chooses, once per run and skin name, the item of the skin list that suits the portal site and
 /// the partner. Requests are served one after another, and every one of them is answered.
-class SkinManager final : public platform::Object, public IModule {
+class SkinManager final : public platform::EventDispatcher, public IModule {
 public:
     static constexpr std::string_view PRELOADER_SKIN = "preloader.preloader_skins";
     static constexpr std::string_view PRELOADER_INTRO_SKIN = "preloader.intro_skins";
