@@ -35,10 +35,9 @@ std::string bindToLoopback(httplib::Server& server, int port) {
     server.set_tcp_nodelay(true);
     // An idle connection would hold up the end of the portal for seconds.
     server.set_keep_alive_max_count(1);
-    const int bound = port == 0                              ? server.bind_to_any_port(kLoopback)
-                      : server.bind_to_port(kLoopback, port) ? port
-                                                             : -1;
-    if (bound < 0) {
+    const int bound = port == 0 ? server.bind_to_any_port(kLoopback) : port;
+    const bool listening = port == 0 ? bound > 0 : server.bind_to_port(kLoopback, port);
+    if (!listening) {
         throw FatalError("cannot listen on port " + std::to_string(port));
     }
     return "http://" + std::string(kLoopback) + ":" + std::to_string(bound);
@@ -157,9 +156,10 @@ private:
     }
 
     static const char* contentTypeOf(std::string_view path) {
-        return path.ends_with(".png")   ? "image/png"
-               : path.ends_with(".xml") ? "text/xml"
-                                        : kAnyBytes;
+        if (path.ends_with(".png")) {
+            return "image/png";
+        }
+        return path.ends_with(".xml") ? "text/xml" : kAnyBytes;
     }
 };
 

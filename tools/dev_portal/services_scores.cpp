@@ -108,8 +108,9 @@ Value submitScore(const Request& request) {
     }
     Value winner = nullptr;
     if (!request["game_info"]["temporary_score"].toFlag()) {
-        winner =
-            challenge.isAbsent() ? winner : winnerOf(challenge, *board, *request.player, points);
+        if (!challenge.isAbsent()) {
+            winner = winnerOf(challenge, *board, *request.player, points);
+        }
         keepIfBest(*board, *request.player, points);
     }
     return success(Record{{"challenge_winner", winner}});
