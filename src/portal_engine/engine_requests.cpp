@@ -88,7 +88,8 @@ void Engine::sendGallery(const List& arguments) {
     tracker_.trackApi(Actions::SEND_GALLERY);
     const auto image = PictureRequest::read(argument(arguments, 1), argument(arguments, 2),
                                             argument(arguments, 3));
-    if (!image) {
+    // The gallery cuts a fraction of a pixel off, where saving rounds it.
+    if (!image || std::min(image->width, image->height) < 1) {
         sendError(TavrolinApiMessage::kErrorBadArguments, Actions::SEND_GALLERY);
         return;
     }

@@ -109,6 +109,25 @@ TEST_F(EngineRequests, AnOpenDialogRefusesOthersUntilItsCloseValue) {
         ElementsAre("modal 0", "event_view_medals_done engine_view_achivments_close_buttom"));
 }
 
+TEST_F(EngineRequests, AModuleMayEndInsideItsActivation) {
+    engine->action({"action_rate_level"});
+    EXPECT_THAT(takeTold(),
+                ElementsAre("modal 1", "modal 0",
+                            "event_rate_level_canceled engine_close_rate_level_on_close_button"));
+}
+
+TEST_F(EngineRequests, TwoCloseValuesAndTheSettingsGoUntracked) {
+    close(EngineCloseEvent::AVATAR_ON_RESULT);
+    close(EngineCloseEvent::PAUSE_ON_RESULT);
+    close(EngineCloseEvent::SET_ON_RESULT);
+    engine->action({"action_set_music", false});
+    EngineEvent::raise(EngineEvent::TAKE_ACHIVMENT, "a medal");
+    EXPECT_THAT(takeTold(), testing::SizeIs(5));
+    EXPECT_THAT(outside->tracked,
+                ElementsAre("glimmoraz_mobile_undefined api event_send_set_done",
+                            "glimmoraz_mobile_undefined api event_medals_on_change"));
+}
+
 TEST_F(EngineRequests, ADialogBorrowsTheStageAndLeavesFullScreenOnlyInABrowser) {
     RuntimeStage& stage = runtimeStage();
     stage.setScaleMode(ScaleMode::ShowAll);
@@ -143,7 +162,9 @@ TEST_F(EngineRequests, AnImpossiblePictureSizeIsRefusedBeforeAnyModalState) {
         }
     }
     engine->action({"action_save_image", picture, -10, -10, -1});
-    EXPECT_THAT(takeTold(), ElementsAre("event_error 6 action_save_image"));
+    engine->action({"action_send_gallery", picture, 0.6, 10});
+    EXPECT_THAT(takeTold(), ElementsAre("event_error 6 action_save_image",
+                                        "event_error 6 action_send_gallery"));
 }
 
 TEST_F(EngineRequests, APictureGoesToThePhotoLibraryOrInABrowserToAFile) {
