@@ -1,4 +1,5 @@
 #include "platform/codec/digest.h"
+#include "platform/codec/json.h"
 #include "platform/services/page_bridge.h"
 #include "platform/services/share_client.h"
 #include "platform/store/disk.h"
@@ -10,6 +11,7 @@
 #include "portal_engine/events/engine_event.h"
 #include "portal_engine/modules/structure/structure_profile.h"
 #include "portal_engine/my_share_api.h"
+#include "portal_engine/utils/engine_global_trace.h"
 #include "support/temp_folder.h"
 
 namespace portal_engine {
@@ -91,6 +93,47 @@ TEST_F(Hub, AddressesKeepTheSchemeOfTheirHost) {
               std::nullopt);
     EXPECT_EQ(EngineGlobal::gateway_url(), "https://api.test/amf-services/services/");
     EXPECT_EQ(EngineGlobal::xml_sites_url(), "http://files.test:81/api/xml/sites.xml");
+}
+
+TEST_F(Hub, TheDebugSwitchMarksTheVersionAndChangesTheHosts) {
+    settings().debug_api_host = "http://debug.test";
+    EngineGlobal::set_local_debug(true);
+    EngineGlobal::ini();
+    EXPECT_EQ(EngineGlobal::version(), "1.0.89-dbg");
+    EXPECT_EQ(EngineGlobal::gateway_url(), "http://debug.test/amf-services/services/");
+}
+
+TEST_F(Hub, AReplacedModuleIsFoundByItsGetterAndByItsName) {
+    const auto replacement = std::make_shared<ModuleSiteList>();
+    EngineGlobal::setModule(replacement);
+    EXPECT_EQ(&EngineGlobal::module_site_list(), replacement.get());
+    EXPECT_EQ(EngineGlobal::moduleByName("module_site_list"), replacement.get());
+    EXPECT_EQ(EngineGlobal::moduleByName("module_unknown"), nullptr);
+}
+
+TEST_F(Hub, TheEnginesLogHasItsOwnNameTraceTypeAndConsole) {
+    struct Page final : PageBridge {
+        std::optional<Value> call(std::string_view /*function*/, const List& arguments) override {
+            lines += toJson(arguments);
+            return Value();
+        }
+        void addCallback(std::string_view /*name*/, Callback<const List&> /*callback*/) override {}
+        std::string address() const override { return {}; }
+
+        std::string lines;
+    };
+    const auto page = std::make_shared<Page>();
+    provide<PageBridge>(page);
+    device().platform = Platform::Browser;
+    perRun<portal_api::PageConsole>().disable();
+
+    auto& trace = perRun<EngineGlobalTrace>();
+    trace.ini(nullptr, "TavrolinEngine", "trace|message");
+    trace.log(EngineGlobalTrace::TYPE_TRACE, "Engine", "filtered out");
+    trace.log(EngineGlobalTrace::TYPE_MESSAGE, "Engine", "let through");
+    EXPECT_THAT(page->lines,
+                testing::AllOf(HasSubstr("[TavrolinEngine] "), HasSubstr("let through"),
+                               Not(HasSubstr("filtered out"))));
 }
 
 TEST_F(Hub, AcceptsOnlyThePortalsFormOfEmailAddress) {
