@@ -4,7 +4,6 @@
 #include <CLI/CLI.hpp>
 
 #include "dev_portal/dev_portal.h"
-#include "platform/core/log.h"
 
 namespace {
 
@@ -34,9 +33,7 @@ void serveUntilSignalled(const Options& options) {
     sigwait(&endings, &signal);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Options options;
     CLI::App program("A stand-in for the portal network, on loopback.");
     program
@@ -49,10 +46,19 @@ int main(int argc, char** argv) {
     program.add_option("--seed", options.seed, "Chooses which requests fail, and how");
     try {
         program.parse(argc, argv);
-        serveUntilSignalled(options);
     } catch (const CLI::ParseError& error) {
         return program.exit(error) == 0 ? 0 : kBadUsage;
-    } catch (const platform::FatalError& error) {
+    }
+    serveUntilSignalled(options);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
         std::cerr << "dev-portal: " << error.what() << '\n';
         return 1;
     }
