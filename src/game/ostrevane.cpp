@@ -30,10 +30,12 @@ namespace {
 using Addons = addons::KelvarixGameFrameworkAddons;
 using AddonsEvents = addons::KelvarixGameFrameworkAddonsEvents;
 
-/// On the web the picture itself, which shows at once; on a device its file, for the framework.
+/// On the web the picture itself, which shows at once. On a device, and where it cannot be read,
+/// its file: the framework loads that, or reports it and starts without.
 addons::PictureSource splashPicture(const std::string& path) {
-    if (isOnWeb()) {
-        return decodePicture(readPackaged(path));
+    const auto file = isOnWeb() ? findPackaged(path) : std::nullopt;
+    if (auto picture = file ? decodePicture(*file) : nullptr) {
+        return picture;
     }
     return path;
 }

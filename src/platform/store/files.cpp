@@ -23,11 +23,6 @@ std::optional<Bytes> readBelow(const fs::path& folder, std::string_view path) {
     return !folder.empty() && staysInside(path) ? readFile(folder / path) : std::nullopt;
 }
 
-std::optional<Bytes> findPackaged(std::string_view path) {
-    auto replacement = readBelow(folders().overlay, path);
-    return replacement ? std::move(replacement) : readBelow(folders().application, path);
-}
-
 fs::path builtInFolder() {
     return folders().application / "builtin";
 }
@@ -62,6 +57,11 @@ Xml builtInXml(std::string_view path) {
 
 fs::path builtInPath(std::string_view path) {
     return builtInFolder() / path;
+}
+
+std::optional<Bytes> findPackaged(std::string_view path) {
+    auto replacement = readBelow(folders().overlay, path);
+    return replacement ? std::move(replacement) : readBelow(folders().application, path);
 }
 
 Bytes readPackaged(std::string_view path) {

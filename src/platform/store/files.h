@@ -35,7 +35,9 @@ Xml builtInXml(std::string_view path);
 /// Where that document or folder is, for what opens files by itself.
 std::filesystem::path builtInPath(std::string_view path);
 
-/// A file of the overlay or the application directory, at once. A missing one is a `FatalError`.
+/// A file of the overlay or the application directory, at once; nothing when it is missing.
+std::optional<Bytes> findPackaged(std::string_view path);
+/// The same, but a missing one is a `FatalError`.
 Bytes readPackaged(std::string_view path);
 
 /// The same file, or nothing when it is missing, handed over later and never inside this call.
