@@ -23,8 +23,13 @@ using testing::IsEmpty;
 
 class Frameworks : public support::Scenario {
 protected:
+    /// Visible, and drawn over its button.
     static bool badgeShows() {
-        return std::ranges::any_of(pilot::visibleObjects(), [](const pilot::Sighting& seen) {
+        const auto objects = pilot::visibleObjects();
+        const auto button = std::ranges::find_if(objects, [](const pilot::Sighting& seen) {
+            return seen.object->name == "_AssetMainMenuMoreGamesBtn";
+        });
+        return std::any_of(button, objects.end(), [](const pilot::Sighting& seen) {
             return dynamic_cast<addons::KelvarixMoreGamesNatificatorImage*>(seen.object) != nullptr;
         });
     }
@@ -52,6 +57,16 @@ TEST_F(Frameworks, ASmallScreenReadsOnlyTheCompressedAtlases) {
     launch({"--overlay", overlay});
     EXPECT_THAT([this] { bootToMainMenu(); },
                 testing::ThrowsMessage<FatalError>(HasSubstr("dep/png/assets_2.png")));
+}
+
+TEST_F(Frameworks, ADamagedSplashIsReportedAndTheGameStartsWithoutIt) {
+    folder.write("overlay/preroll/preroll.png", "damaged");
+    for (const char* on : {"desktop", "ios"}) {
+        reports.clear();
+        launch({"--platform", on, "--overlay", folder.path() / "overlay"});
+        bootToMainMenu();
+        EXPECT_THAT(reports, Contains(HasSubstr("preroll/preroll.png"))) << on;
+    }
 }
 
 TEST_F(Frameworks, GamesNewSinceAnOfflineStartAreAnnouncedUntilTheyHaveBeenSeen) {

@@ -1,5 +1,7 @@
 #include "game/ui/main_menu.h"
 
+#include <algorithm>
+
 #include "addons/view/more_games_natificator_image.h"
 #include "addons/view/more_games_sprite.h"
 #include "game/controller/game_config_distribution.h"
@@ -135,6 +137,8 @@ void MainMenu::create() {
     // While its button still rests in its place: the badge does not follow the flights.
     moreGamesBadge_ =
         global().container->add<addons::KelvarixMoreGamesNatificatorImage>(element(kMoreGames));
+    // Later, since a screen is brought to the front once it has built itself.
+    scheduler().post({this, &MainMenu::putBadgeAboveMenu});
     createMenus();
     setTexts();
     enableModes();
@@ -144,6 +148,13 @@ void MainMenu::create() {
     } else {
         switchMenus();
     }
+}
+
+void MainMenu::putBadgeAboveMenu() {
+    Sprite& screens = *global().container;
+    screens.removeChild(*moreGamesBadge_);
+    const auto menu = std::ranges::find(screens.children(), shared<DisplayObject>(*this));
+    screens.addChildAt(moreGamesBadge_, static_cast<int>(menu - screens.children().begin()) + 1);
 }
 
 void MainMenu::createMenus() {

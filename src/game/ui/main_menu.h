@@ -26,6 +26,7 @@ private:
 
     void onButton(std::string_view buttonName) override;
 
+    void putBadgeAboveMenu();
     void createMenus();
     void setTexts();
     void enableModes();
