@@ -22,13 +22,13 @@ namespace {
 constexpr std::string_view kLibrary = "application";
 constexpr int kButtonStates = 2;
 
-/// What was loaded from that file of an atlas; the game cannot be shown without it.
-template <class Loaded>
-Loaded required(Loaded loaded, std::string_view path) {
-    if (!loaded) {
-        throw FatalError(fmt::format("cannot read the atlas file {}", path));
-    }
-    return loaded;
+[[noreturn]] void throwUnreadable(std::string_view path) {
+    throw FatalError(fmt::format("cannot read the atlas file {}", path));
+}
+
+std::size_t texturesListedIn(const Xml& description) {
+    const auto entries = description.root().children("texture");
+    return static_cast<std::size_t>(std::distance(entries.begin(), entries.end()));
 }
 
 std::string_view lastPart(std::string_view className) {
@@ -104,7 +104,10 @@ void Depositary::loadNext() {
     }
     const auto& path = std::get<std::string>(next.description);
     const auto onDescription = [this, path, next](const std::optional<Xml>& description) {
-        loadImage(*required(description, path), next.imagePath);
+        if (!description || texturesListedIn(*description) == 0) {
+            throwUnreadable(path);
+        }
+        loadImage(*description, next.imagePath);
     };
     Addons::asynLoadXML(path, {this, onDescription});
 }
@@ -112,7 +115,13 @@ void Depositary::loadNext() {
 void Depositary::loadImage(const Xml& description, std::string_view pathPattern) {
     const std::string path = Addons::instance().getPathByScale(pathPattern);
     const auto onImage = [this, description, path](const std::shared_ptr<Bitmap>& image) {
-        atlases_.emplace_back(required(image, path), description.root());
+        if (!image) {
+            throwUnreadable(path);
+        }
+        const TextureAtlas& atlas = atlases_.emplace_back(image, description.root());
+        if (atlas.getTextures("").size() != texturesListedIn(description)) {
+            throw FatalError(fmt::format("the atlas file {} does not fit its description", path));
+        }
         loadNext();
     };
     if (Addons::instance().usesCompressedTextures()) {

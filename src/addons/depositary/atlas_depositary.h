@@ -19,7 +19,7 @@ namespace addons {
 /// drawn, once, from the application's symbol of that name.
 ///
 /// Loading starts with the constructor; `Event::COMPLETE` is raised one frame of the renderer after
-/// the last atlas is in. An atlas file that cannot be read is a `FatalError`.
+/// the last atlas is in. An atlas file that cannot be read or used is a `FatalError`.
 class KelvarixGameFrameworkAbstractAtlasDepositary : public platform::EventDispatcher {
 public:
     /// A path in the application directory, or the description itself.

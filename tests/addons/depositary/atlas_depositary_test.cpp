@@ -67,12 +67,15 @@ TEST_F(Atlases, LoadInTheFormatOfTheScaleAndAnswerFromTheFirstThatHasTheName) {
 
 TEST_F(Atlases, ABadFileEndsTheProgramAndIsNamed) {
     files.write("cut.xml", "<atlas><texture");
+    files.write("other.xml", "<html/>");
+    files.write("small.png", asText(encodePng(Bitmap(1, 1))));
     files.write("cut.png", "\x89PNG");
     files.write("cut.atf", asText(encodeAtf(Bitmap(2, 1))).substr(0, 14));
     const std::tuple<int, const char*, const char*, const char*> cases[] = {
         {768, "none.xml", "@/a.@", "none.xml"}, {768, "cut.xml", "@/a.@", "cut.xml"},
         {768, "1.xml", "cut.@", "cut.png"},     {480, "1.xml", "cut.@", "cut.atf"},
-        {480, "1.xml", "none.@", "none.atf"},
+        {480, "1.xml", "none.@", "none.atf"},   {768, "other.xml", "@/a.@", "other.xml"},
+        {768, "1.xml", "small.@", "small.png"},
     };
     for (const auto& [width, description, image, named] : cases) {
         startOn(width, 1024);
