@@ -18,27 +18,6 @@ using GameCenter = KelvarixGameCenterModule;
 
 namespace {
 
-struct Relay {
-    std::string_view heard;
-    std::string_view raised;
-};
-
-constexpr Relay kOpenings[] = {
-    {GameService::LEADERBOARD_OPENED, Events::GAMECENTER_LEADERBOARD_VIEW_OPENED},
-    {GameService::ACHIEVEMENTS_OPENED, Events::GAMECENTER_ACHIEVEMENTS_VIEW_OPENED},
-};
-
-/// The overlay is gone by the time that these are raised.
-constexpr Relay kClosings[] = {
-    {GameService::LEADERBOARD_CLOSED, Events::GAMECENTER_LEADERBOARD_VIEW_CLOSED},
-    {GameService::ACHIEVEMENTS_CLOSED, Events::GAMECENTER_ACHIEVEMENTS_VIEW_CLOSED},
-    {GameService::SCORE_REPORTED, Events::GAMECENTER_SCORE_REPORT_SUCCEEDED},
-    {GameService::SCORE_FAILED, Events::GAMECENTER_SCORE_REPORT_FAILED},
-    {GameService::ACHIEVEMENT_FAILED, Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED},
-    {GameService::RESET_SUCCEEDED, Events::GAMECENTER_ACHIEVEMENT_RESET_SUCCEEDED},
-    {GameService::RESET_FAILED, Events::GAMECENTER_ACHIEVEMENT_RESET_FAILED},
-};
-
 void trace(std::string_view line) {
     debugLog(fmt::format("GameCenter::{}", line));
 }
@@ -73,30 +52,35 @@ bool GameCenter::isUserAuthenticated() const {
 }
 
 void GameCenter::subscribe() {
-    service_->addEventListener(GameService::AUTH_SUCCEEDED, this, [this] { checkSteck(true); });
-    service_->addEventListener(GameService::AUTH_FAILED, this, [this] { checkSteck(false); });
-    for (const Relay& relay : kOpenings) {
-        service_->addEventListener(relay.heard, this, [this, relay] { announce(relay.raised); });
+    const std::pair<std::string_view, Handler> handlers[] = {
+        {GameService::AUTH_SUCCEEDED, &GameCenter::onAuthSucceeded},
+        {GameService::AUTH_FAILED, &GameCenter::onAuthFailed},
+        {GameService::LEADERBOARD_OPENED, &GameCenter::onLeaderBoardViewOpened},
+        {GameService::LEADERBOARD_CLOSED, &GameCenter::onLeaderBoardViewClosed},
+        {GameService::ACHIEVEMENTS_OPENED, &GameCenter::onAchievementViewOpened},
+        {GameService::ACHIEVEMENTS_CLOSED, &GameCenter::onAchievementViewClosed},
+        {GameService::SCORE_REPORTED, &GameCenter::onScoreReported},
+        {GameService::SCORE_FAILED, &GameCenter::onScoreFailed},
+        {GameService::ACHIEVEMENT_REPORTED, &GameCenter::onAchievementReported},
+        {GameService::ACHIEVEMENT_FAILED, &GameCenter::onAchievementFailed},
+        {GameService::RESET_SUCCEEDED, &GameCenter::onAchievementReset},
+        {GameService::RESET_FAILED, &GameCenter::onAchievementResetFailed},
+    };
+    for (const auto& [event, handler] : handlers) {
+        service_->addEventListener(event, this, handler);
     }
-    for (const Relay& relay : kClosings) {
-        service_->addEventListener(relay.heard, this, [this, relay] { finish(relay.raised); });
-    }
-    service_->addEventListener(GameService::ACHIEVEMENT_REPORTED, this, [this] {
-        announce(Events::GAMECENTER_ACHIEVEMENT_REPORT_SUCCEEDED);
-        disposeBusyForm();
-    });
 }
 
 void GameCenter::showLeaderBoard(std::string_view category, Sprite* busyParent) {
     trace(fmt::format("showLeaderBoard {}", category));
-    if (begin(busyParent, Events::GAMECENTER_LEADERBOARD_VIEW_CLOSED)) {
+    if (begin(busyParent, &GameCenter::onLeaderBoardViewClosed)) {
         service_->showLeaderBoard(category);
     }
 }
 
 void GameCenter::showAchievements(Sprite* busyParent) {
     trace("showAchievements");
-    if (begin(busyParent, Events::GAMECENTER_ACHIEVEMENTS_VIEW_CLOSED)) {
+    if (begin(busyParent, &GameCenter::onAchievementViewClosed)) {
         service_->showAchievements();
     }
 }
@@ -108,7 +92,7 @@ void GameCenter::submitScoreToLeaderBoard(std::string_view category, double scor
         to.reportScore(category, toInt32(score));
     };
     submit({.send = send,
-            .failureEvent = Events::GAMECENTER_SCORE_REPORT_FAILED,
+            .onFailed = &GameCenter::onScoreFailed,
             .refusal = "Can't submit score, becouse stack is full, wait to previous request"},
            busyParent);
 }
@@ -120,7 +104,7 @@ void GameCenter::takeAchievement(std::string_view identifier, double percentage,
         to.reportAchievement(identifier, percentage);
     };
     submit({.send = send,
-            .failureEvent = Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED,
+            .onFailed = &GameCenter::onAchievementFailed,
             .refusal = "Can't take achievement, becouse stack is full, wait to previous request"},
            busyParent);
 }
@@ -128,14 +112,14 @@ void GameCenter::takeAchievement(std::string_view identifier, double percentage,
 void GameCenter::resetAchievements(Sprite* busyParent) {
     trace("resetAchievements");
     submit({.send = &GameService::resetAchievements,
-            .failureEvent = Events::GAMECENTER_ACHIEVEMENT_RESET_FAILED,
+            .onFailed = &GameCenter::onAchievementResetFailed,
             .refusal = "Can't reset achievements, stack is full, wait to previous request"},
            busyParent);
 }
 
-bool GameCenter::begin(Sprite* busyParent, std::string_view eventIfUnavailable) {
+bool GameCenter::begin(Sprite* busyParent, Handler ifUnavailable) {
     if (!available()) {
-        finish(eventIfUnavailable);
+        (this->*ifUnavailable)();
         return false;
     }
     iniBusyForm(busyParent);
@@ -143,14 +127,20 @@ bool GameCenter::begin(Sprite* busyParent, std::string_view eventIfUnavailable) 
 }
 
 void GameCenter::submit(const Request& request, Sprite* busyParent) {
-    if (!begin(busyParent, request.failureEvent)) {
+    if (!begin(busyParent, request.onFailed)) {
         return;
     }
     if (service_->isAuthenticated()) {
         request.send(*service_);
-    } else if (pending_) {
+    } else {
+        addToStack(request);
+    }
+}
+
+void GameCenter::addToStack(const Request& request) {
+    if (pending_) {
         trace(request.refusal);
-        finish(request.failureEvent);
+        (this->*request.onFailed)();
     } else {
         pending_ = request;
         login();
@@ -162,12 +152,11 @@ void GameCenter::login() {
     if (available()) {
         service_->authenticate();
     } else {
-        checkSteck(false);
+        onAuthFailed();
     }
 }
 
 void GameCenter::checkSteck(bool signedIn) {
-    trace(signedIn ? GameService::AUTH_SUCCEEDED : GameService::AUTH_FAILED);
     if (!pending_) {
         return;
     }
@@ -177,9 +166,60 @@ void GameCenter::checkSteck(bool signedIn) {
     if (signedIn) {
         submit(request, nullptr);
     } else {
-        finish(request.failureEvent);
+        (this->*request.onFailed)();
     }
     pending_.reset();
+}
+
+void GameCenter::onAuthSucceeded() {
+    trace(GameService::AUTH_SUCCEEDED);
+    checkSteck(true);
+}
+
+void GameCenter::onAuthFailed() {
+    trace(GameService::AUTH_FAILED);
+    checkSteck(false);
+}
+
+void GameCenter::onLeaderBoardViewOpened() {
+    announce(Events::GAMECENTER_LEADERBOARD_VIEW_OPENED);
+}
+
+void GameCenter::onLeaderBoardViewClosed() {
+    finish(Events::GAMECENTER_LEADERBOARD_VIEW_CLOSED);
+}
+
+void GameCenter::onAchievementViewOpened() {
+    announce(Events::GAMECENTER_ACHIEVEMENTS_VIEW_OPENED);
+}
+
+void GameCenter::onAchievementViewClosed() {
+    finish(Events::GAMECENTER_ACHIEVEMENTS_VIEW_CLOSED);
+}
+
+void GameCenter::onScoreReported() {
+    finish(Events::GAMECENTER_SCORE_REPORT_SUCCEEDED);
+}
+
+void GameCenter::onScoreFailed() {
+    finish(Events::GAMECENTER_SCORE_REPORT_FAILED);
+}
+
+void GameCenter::onAchievementReported() {
+    announce(Events::GAMECENTER_ACHIEVEMENT_REPORT_SUCCEEDED);
+    disposeBusyForm();
+}
+
+void GameCenter::onAchievementFailed() {
+    finish(Events::GAMECENTER_ACHIEVEMENT_REPORT_FAILED);
+}
+
+void GameCenter::onAchievementReset() {
+    finish(Events::GAMECENTER_ACHIEVEMENT_RESET_SUCCEEDED);
+}
+
+void GameCenter::onAchievementResetFailed() {
+    finish(Events::GAMECENTER_ACHIEVEMENT_RESET_FAILED);
 }
 
 void GameCenter::announce(std::string_view event) {

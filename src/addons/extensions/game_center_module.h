@@ -37,10 +37,12 @@ public:
     void resetAchievements(platform::Sprite* busyParent = nullptr);
 
 private:
+    using Handler = void (KelvarixGameCenterModule::*)();
+
     /// A request that needs the player signed in.
     struct Request {
         std::function<void(platform::GameService&)> send;
-        std::string_view failureEvent;
+        Handler onFailed;
         /// The debug line for when another request is waiting.
         std::string_view refusal;
     };
@@ -49,9 +51,24 @@ private:
     void subscribe();
     void login();
     /// Shows the overlay. Without a service it ends the request instead, and gives false.
-    bool begin(platform::Sprite* busyParent, std::string_view eventIfUnavailable);
+    bool begin(platform::Sprite* busyParent, Handler ifUnavailable);
     void submit(const Request& request, platform::Sprite* busyParent);
+    /// Lets the request wait for a sign-in, and ends that wait.
+    void addToStack(const Request& request);
     void checkSteck(bool signedIn);
+
+    void onAuthSucceeded();
+    void onAuthFailed();
+    void onLeaderBoardViewOpened();
+    void onLeaderBoardViewClosed();
+    void onAchievementViewOpened();
+    void onAchievementViewClosed();
+    void onScoreReported();
+    void onScoreFailed();
+    void onAchievementReported();
+    void onAchievementFailed();
+    void onAchievementReset();
+    void onAchievementResetFailed();
 
     void announce(std::string_view event);
     void finish(std::string_view event);

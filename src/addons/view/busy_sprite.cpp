@@ -24,10 +24,12 @@ void fadeIn(DisplayObject& object, double alpha) {
 
 }  // namespace
 
-KelvarixBusySprite::KelvarixBusySprite(const Stage& measuredStage) {
-    const Rect shown = measuredStage.localBounds();
-    fadeIn(*add<Quad>(shown.width, shown.height, kBlack), kShadeAlpha);
-    fadeIn(*add<Spinner>(shown.width, shown.height), kSpinnerAlpha);
+KelvarixBusySprite::KelvarixBusySprite(const Stage& covered) {
+    // Not the bounds of its content: what waits off the screen would pull the spinner after it.
+    const double width = covered.stageWidth();
+    const double height = covered.stageHeight();
+    fadeIn(*add<Quad>(width, height, kBlack), kShadeAlpha);
+    fadeIn(*add<Spinner>(width, height), kSpinnerAlpha);
 }
 
 }  // namespace addons

@@ -8,7 +8,7 @@ namespace addons {
 /// but fades in only after a few frames, so that a short wait shows nothing.
 class KelvarixBusySprite final : public platform::Sprite {
 public:
-    explicit KelvarixBusySprite(const platform::Stage& measuredStage);
+    explicit KelvarixBusySprite(const platform::Stage& covered);
 };
 
 }  // namespace addons

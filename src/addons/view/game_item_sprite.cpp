@@ -63,7 +63,7 @@ void KelvarixGameItemSprite::ini() {
     add<Image>(depositary.getTextures("AssetShadow").front());
     button_ = add<Button>(face);
     button_->scaleWhenDown = kScaleWhenDown;
-    button_->addEventListener(Button::TRIGGERED, this, [this] { openLink(game_.url()); });
+    button_->addEventListener(Button::TRIGGERED, this, &KelvarixGameItemSprite::handlerClick);
     if (landscape_) {
         for (const auto& part : children()) {
             part->setPosition(kLandscapeOffset);
@@ -79,6 +79,10 @@ void KelvarixGameItemSprite::ini() {
 void KelvarixGameItemSprite::removeFromParent(bool andDispose) {
     removeChildren(true);
     Sprite::removeFromParent(andDispose);
+}
+
+void KelvarixGameItemSprite::handlerClick() {
+    openLink(game_.url());
 }
 
 void KelvarixGameItemSprite::loadIcon() {

@@ -24,6 +24,7 @@ public:
     void removeFromParent(bool andDispose = false) override;
 
 private:
+    void handlerClick();
     void loadIcon();
     void iniImage(const std::shared_ptr<const platform::Bitmap>& icon);
 

@@ -26,9 +26,12 @@ Spinner::Spinner(double areaWidth, double areaHeight)
     pivotY = std::trunc(texture.height / 2);
     setPosition({std::trunc(areaWidth / 2), std::trunc(areaHeight / 2)});
     if (Renderer* renderer = Renderer::current()) {
-        renderer->stage().addEventListener(Stage::ENTER_FRAME, this,
-                                           [this] { rotation += kTurnPerFrame; });
+        renderer->stage().addEventListener(Stage::ENTER_FRAME, this, &Spinner::handlerTick);
     }
+}
+
+void Spinner::handlerTick() {
+    rotation += kTurnPerFrame;
 }
 
 }  // namespace addons

@@ -9,6 +9,9 @@ class Spinner final : public platform::Image {
 public:
     /// Centred on an area of that size, in whole pixels.
     Spinner(double areaWidth, double areaHeight);
+
+private:
+    void handlerTick();
 };
 
 }  // namespace addons

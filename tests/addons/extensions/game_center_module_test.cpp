@@ -101,13 +101,32 @@ TEST_F(GameCenter, ASignInThatLeavesThePlayerOutFailsTheRequestOnce) {
     }
 }
 
+TEST_F(GameCenter, OnlyAReportedAchievementIsAnnouncedWhileTheOverlayIsStillUp) {
+    service->signedIn = true;
+    startWith(service);
+    for (const auto event : {Events::GAMECENTER_ACHIEVEMENT_REPORT_SUCCEEDED,
+                             Events::GAMECENTER_ACHIEVEMENT_RESET_SUCCEEDED}) {
+        module().addEventListener(event, run.get(),
+                                  [this] { heard.emplace_back(busy() ? "up" : "gone"); });
+    }
+    for (const auto answer : {GameService::ACHIEVEMENT_REPORTED, GameService::RESET_SUCCEEDED}) {
+        module().takeAchievement("gold", 100);
+        service->dispatchEvent(answer);
+        EXPECT_FALSE(busy());
+    }
+    EXPECT_THAT(heard, ElementsAre("up", "gone"));
+}
+
 TEST_F(GameCenter, AViewOpensWithoutSignInOverAnOverlayThatFadesInLate) {
     startWith(service);
     service->calls.clear();
+    renderer().stage().add<Quad>(300, 100, kWhite)->x = 1000;
     module().showLeaderBoard("arcade");
     service->dispatchEvent(GameService::LEADERBOARD_OPENED);
     EXPECT_THAT(service->calls, ElementsAre("arcade"));
     const DisplayObject& shade = *Input::objectAt({9, 9});
+    EXPECT_EQ(shade.parent()->children().back()->position(), (Point{384, 512}))
+        << "the spinner, whatever lies off the screen";
     frames(5);
     EXPECT_EQ(shade.alpha, 0);
     frames(11);
