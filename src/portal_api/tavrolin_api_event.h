@@ -48,6 +48,8 @@ public:
         : Event(type, std::move(value)), message_(type) {}
 
     const TavrolinApiMessage& message() const { return message_; }
+    void setMessage(TavrolinApiMessage message) { message_ = std::move(message); }
+    using Event::setValue;
     std::string toString() const {
         return "[TavrolinApiEvent type=\"" + type() + "\" bubbles=false cancelable=false]";
     }

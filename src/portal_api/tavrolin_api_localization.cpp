@@ -12,7 +12,7 @@ ApiPhrasebook::ApiPhrasebook()
 TavrolinApiMultilanguageWord TavrolinApiLocalization::getWordById(std::string_view name) {
     TavrolinApiMultilanguageWord word{.id = std::string(name)};
     for (const std::string_view code : kLongCodes) {
-        word.texts.emplace(code, getTranslationByWordIdAndLanguage(name, code));
+        word.setText(code, getTranslationByWordIdAndLanguage(name, code));
     }
     return word;
 }

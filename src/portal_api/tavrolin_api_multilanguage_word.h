@@ -1,21 +1,31 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace portal_api {
 
-/// One word with a text for each language.
+/// One word with a text for each language; each is absent until it is set.
 struct TavrolinApiMultilanguageWord {
-    std::string id;
-    /// By three-letter code.
-    std::map<std::string, std::string, std::less<>> texts;
+    using Text = std::optional<std::string>;
 
-    std::optional<std::string> text(std::string_view language) const;
+    std::string id;
+    Text ENG;
+    Text ESP;
+    Text ITA;
+    Text RUS;
+    Text DEU;
+    Text FRA;
+    Text POL;
+    Text UKR;
+    Text PRT;
+
+    /// By three-letter code. An unknown code has no text, and takes none.
+    Text text(std::string_view language) const;
+    void setText(std::string_view language, Text text);
     /// The text in the API's current language.
-    std::optional<std::string> value() const;
+    Text value() const;
 };
 
 }  // namespace portal_api

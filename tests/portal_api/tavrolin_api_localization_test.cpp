@@ -23,8 +23,8 @@ TEST_F(ApiPhrases, SelectsAnAllowedLanguageOrEnglish) {
 }
 
 TEST_F(ApiPhrases, UserTextsFillGapsButNeverReplaceBuiltInOnes) {
-    Phrases::addWord({.id = "bonus", .texts = {{"ENG", "Bonus"}}});
-    Phrases::addWord({.id = "new_game", .texts = {{"ENG", "Other"}}});
+    Phrases::addWord({.id = "bonus", .ENG = "Bonus"});
+    Phrases::addWord({.id = "new_game", .ENG = "Other"});
     EXPECT_EQ(Phrases::getTranslationByWordId("bonus"), "Bonus");
     EXPECT_EQ(Phrases::getTranslationByWordId(Phrases::NEW_GAME), "New Game");
 
@@ -32,8 +32,8 @@ TEST_F(ApiPhrases, UserTextsFillGapsButNeverReplaceBuiltInOnes) {
     EXPECT_EQ(Phrases::getTranslationByWordId("bonus"), "");
     EXPECT_EQ(Phrases::getWordById("bonus").value(), "bonus");
     EXPECT_EQ(Phrases::getTranslationByWordId(Phrases::CREDITS), "Разработчики");
-    EXPECT_EQ(Phrases::getWordById(Phrases::PAUSE).text("POL"), "pause");
-    EXPECT_EQ(Phrases::getWordById(Phrases::LEVEL_FAILED).text("ITA"), "Livello falito ");
+    EXPECT_EQ(Phrases::getWordById(Phrases::PAUSE).POL, "pause");
+    EXPECT_EQ(Phrases::getWordById(Phrases::LEVEL_FAILED).ITA, "Livello falito ");
 
     Phrases::iniExternalTranslation({});
     EXPECT_EQ(Phrases::getTranslationByWordIdAndLanguage("bonus", "ENG"), "bonus");

@@ -7,6 +7,7 @@
 #include "platform/codec/json.h"
 #include "platform/codec/module_manifest.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/strings.h"
 #include "platform/display/image.h"
 #include "platform/display/runtime_stage.h"
 #include "platform/store/settings.h"
@@ -226,7 +227,7 @@ TEST_F(Api, ABadEngineModuleCountsAsNone) {
 }
 
 TEST_F(Api, LoadsOutsideObjectsFromTrustedDomainsOnly) {
-    const DevPortal portal;
+    DevPortal portal;
     const std::string picture = portal.origin() + "/pictures/avatar/1/40x40.png";
     prepare(Platform::Desktop);
     start();
@@ -243,6 +244,8 @@ TEST_F(Api, LoadsOutsideObjectsFromTrustedDomainsOnly) {
 
     settings().trusted_domains = {"127.0.0.1"};
     request("missing", portal.origin() + "/none.png");
+    portal.redirect("/away", replaceAll(picture, "127.0.0.1", "localhost"));
+    request("redirected", portal.origin() + "/away");
     request("empty", nullptr);
     request("logo", picture);
     ASSERT_EQ(engine->actions.size(), 2U);

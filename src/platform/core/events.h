@@ -35,6 +35,9 @@ public:
     /// The dispatcher whose listeners are being called.
     EventDispatcher* currentTarget() const { return currentTarget_; }
 
+protected:
+    void setValue(Value value) { value_ = std::move(value); }
+
 private:
     friend class EventDispatcher;
 

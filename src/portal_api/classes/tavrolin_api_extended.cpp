@@ -24,6 +24,7 @@ namespace {
 using Actions = TavrolinApiActions;
 using Global = TavrolinApiGlobal;
 using Internal = TavrolinApiInternalEvent;
+using Message = TavrolinApiMessage;
 
 /// The places of the start call's arguments that the router reads itself.
 enum StartArgument : std::size_t { kStage = 1, kSiteName, kPartnerName, kGameName, kMultilanguage };
@@ -75,7 +76,7 @@ private:
     void handlerEngineMessage(const TavrolinApiEvent& event);
     void handlerExternalDisplayObject(const Event& event);
     void handlerEngineModalForm(const Event& event);
-    void raise(std::string_view event, Value value, int errorId = TavrolinApiMessage::kNoError);
+    void dispatchEventByMessage(const Message& message);
 
     /// Exists from the first start call on.
     std::shared_ptr<Background> cover_;
@@ -85,7 +86,7 @@ private:
 Value Router::start(List arguments) {
     const auto stage = argument(arguments, kStage).as<RuntimeStage>();
     if (!stage) {
-        raise(TavrolinApiEvent::ERROR, nullptr, TavrolinApiMessage::kErrorNoStage);
+        dispatchEventByMessage(Message(TavrolinApiEvent::ERROR, nullptr, Message::kErrorNoStage));
         return {};
     }
     Global::setStage(stage.get());
@@ -121,7 +122,7 @@ void Router::followEngineSettings() {
         });
     };
     follow(TavrolinApiEvent::LANGUAGE_ON_CHANGE,
-           [](const Value& code) { Global::setLanguage(code.toTextOr(Global::language())); });
+           [](const Value& code) { Global::setLanguage(code.optionalText()); });
     follow(TavrolinApiEvent::MUSIC_ON_CHANGE,
            [](const Value& on) { Global::setMusic(on.toFlag()); });
     follow(TavrolinApiEvent::SOUND_ON_CHANGE,
@@ -130,7 +131,7 @@ void Router::followEngineSettings() {
 
 void Router::onEngineLoaded(const std::shared_ptr<PortalEngine>& engine) {
     if (!engine) {
-        raise(TavrolinApiEvent::ERROR, nullptr, TavrolinApiMessage::kErrorNoEngine);
+        dispatchEventByMessage(Message(TavrolinApiEvent::ERROR, nullptr, Message::kErrorNoEngine));
         // Never at once: the game listens for the start only after its start call has returned.
         Global::stage()->addEventListener(Stage::ENTER_FRAME, this, &Router::startWithoutEngine);
         return;
@@ -141,7 +142,7 @@ void Router::onEngineLoaded(const std::shared_ptr<PortalEngine>& engine) {
     engine->addEventListener(Internal::ENGINE_INI_EXTERNAL_DISPLAY_OBJECT, this,
                              &Router::handlerExternalDisplayObject);
     engine->addEventListener(Internal::ENGINE_MODAL_FORM, this, &Router::handlerEngineModalForm);
-    raise(Internal::INI_ENGINE_COMPLETED, nullptr);
+    dispatchEventByMessage(Message(Internal::INI_ENGINE_COMPLETED));
 }
 
 void Router::replayStart() {
@@ -154,13 +155,14 @@ void Router::startWithoutEngine() {
         return;
     }
     Global::stage()->removeEventListener(Stage::ENTER_FRAME, this, &Router::startWithoutEngine);
-    raise(TavrolinApiEvent::API_INITIALISED, "application loaded w/o Tavrolin API");
+    dispatchEventByMessage(
+        Message(TavrolinApiEvent::API_INITIALISED, "application loaded w/o Tavrolin API"));
     cover_->setActive(false);
 }
 
 void Router::handlerEngineMessage(const TavrolinApiEvent& event) {
-    const TavrolinApiMessage& message = event.message();
-    raise(message.event(), message.value(), message.error_id());
+    const Message& message = event.message();
+    dispatchEventByMessage(Message(message.event(), message.value(), message.error_id()));
 }
 
 void Router::handlerExternalDisplayObject(const Event& event) {
@@ -171,8 +173,8 @@ void Router::handlerEngineModalForm(const Event& event) {
     cover_->setActive(event.value().toNumber() == 1);
 }
 
-void Router::raise(std::string_view event, Value value, int errorId) {
-    dispatchEvent(TavrolinApiEvent(TavrolinApiMessage(event, std::move(value), errorId)));
+void Router::dispatchEventByMessage(const Message& message) {
+    dispatchEvent(TavrolinApiEvent(message));
 }
 
 }  // namespace

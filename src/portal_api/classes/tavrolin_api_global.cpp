@@ -44,7 +44,7 @@ struct State {
     bool sound = true;
     bool debug = false;
     std::string version{kVersion};
-    std::string engineAddress;
+    std::string engineAddress = settings().asset_host + std::string(kEnginePath);
 };
 
 State& state() {

@@ -20,6 +20,9 @@ class PortalEngine;
 /// settings.
 class TavrolinApiGlobal {
 public:
+    /// The name of the engine's entry, `PortalEngine::action`.
+    static constexpr std::string_view ENGINE_ACTION = "action";
+
     /// Settles the version and the engine module's address for normal or debug mode.
     static void ini();
 

@@ -42,7 +42,7 @@ protected:
     /// Makes `btn_logo` and decides whether the button shows.
     virtual void ini();
     virtual void handlerOnClick();
-    void validate();
+    virtual void validate();
 
     /// Takes the look from the engine's skin, or else from the symbol of that class.
     void buildLook(SkinGetter skinElement, std::string_view fallbackSymbol);

@@ -52,10 +52,10 @@ void PageConsole::logDescribe(const Value& object, const List& values) {
 }
 
 bool PageConsole::isPageBridgeAvailable() {
-    if (!bridgeAvailable_) {
+    if (!isInit()) {
         bridgeAvailable_ = service<PageBridge>() != nullptr;
     }
-    return *bridgeAvailable_;
+    return bridgeAvailable_ == true;
 }
 
 void PageConsole::send(std::string_view method, const Value& argument) {

@@ -40,6 +40,8 @@ public:
     void disable() { enabled_ = false; }
     /// Asks the host once, and keeps to that answer.
     bool isPageBridgeAvailable();
+    /// Whether the host has been asked.
+    bool isInit() const { return bridgeAvailable_.has_value(); }
 
 private:
     void send(std::string_view method, const platform::Value& argument);

@@ -18,7 +18,7 @@ constexpr std::size_t kLongestScheme = 8;
 
 /// Takes that many characters, or all that are left, off the front of `rest`.
 std::string take(std::string_view& rest, std::size_t length) {
-    const std::string piece(rest.substr(0, length));
+    std::string piece(rest.substr(0, length));
     rest.remove_prefix(piece.size());
     return piece;
 }
