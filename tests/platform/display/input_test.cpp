@@ -134,6 +134,10 @@ TEST_F(InputRouting, TheRootsMenuOpensAnywhereAndTakesTheNextClick) {
 
     EXPECT_EQ(heard, "more ");
     EXPECT_EQ(runtimeStage().numChildren(), 1);
+
+    input().rightClick({300, 300});
+    runtimeStage().resizeScreen(2000, 2000);
+    EXPECT_EQ(runtimeStage().numChildren(), 1) << "a resize closes the menu";
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ double widthOf(const ContextMenu& menu) {
 }  // namespace
 
 ContextMenuView::ContextMenuView(const ContextMenu& menu, Point corner) {
-    const Stage& area = runtimeStage();
+    Stage& area = runtimeStage();
     add<Quad>(area.stageWidth(), area.stageHeight(), kBlack)->alpha = 0;
 
     const double menuWidth = widthOf(menu);
@@ -68,6 +68,8 @@ ContextMenuView::ContextMenuView(const ContextMenu& menu, Point corner) {
     panel->x = std::max(0.0, std::min(corner.x, area.stageWidth() - menuWidth));
     panel->y = std::max(0.0, std::min(corner.y, area.stageHeight() - back->style.height));
     addEventListener(PointerEvent::CLICK, this, &ContextMenuView::dispose);
+    // The cover would no longer reach the edges, and a click beyond it not close the menu.
+    area.addEventListener(Stage::RESIZE, this, &ContextMenuView::dispose);
 }
 
 std::shared_ptr<Sprite> ContextMenuView::makeRow(const ContextMenu::Item& item, double width) {
