@@ -13,6 +13,20 @@ namespace {
 constexpr int kServerError = 500;
 constexpr int kNotFound = 404;
 
+Failure randomFailure(Random& dice) {
+    const std::array choices{Failure::errorCode(1 + dice.below(kNoSuchChallenge)),
+                             Failure::errorCode(kSessionError),
+                             Failure::reply(nullptr),
+                             Failure::reply(success(nullptr)),
+                             Failure::wrongShape(),
+                             Failure::fault(),
+                             Failure::garbage(),
+                             Failure::silence(),
+                             Failure::httpError(kNotFound),
+                             Failure::httpError(kServerError)};
+    return choices[dice.below(choices.size())];
+}
+
 }  // namespace
 
 Failure Failure::errorCode(int code, List fields) {
@@ -38,7 +52,8 @@ void Failures::add(std::string_view target, Failure failure, int times) {
 }
 
 void Failures::addRandom(std::uint64_t seed, double share) {
-    random_ = Random(seed);
+    seed_ = seed;
+    dice_.clear();
     share_ = share;
 }
 
@@ -48,21 +63,9 @@ std::optional<Failure> Failures::next(std::string_view target) {
         --found->second.times;
         return found->second.failure;
     }
-    return random_.next() < share_ ? std::optional(randomFailure()) : std::nullopt;
-}
-
-Failure Failures::randomFailure() {
-    const std::array choices{Failure::errorCode(1 + random_.below(kNoSuchChallenge)),
-                             Failure::errorCode(kSessionError),
-                             Failure::reply(nullptr),
-                             Failure::reply(success(nullptr)),
-                             Failure::wrongShape(),
-                             Failure::fault(),
-                             Failure::garbage(),
-                             Failure::silence(),
-                             Failure::httpError(kNotFound),
-                             Failure::httpError(kServerError)};
-    return choices[random_.below(choices.size())];
+    const std::uint64_t seed = seed_ ^ std::hash<std::string_view>()(target);
+    Random& dice = dice_.try_emplace(std::string(target), seed).first->second;
+    return dice.next() < share_ ? std::optional(randomFailure(dice)) : std::nullopt;
 }
 
 }  // namespace dev_portal

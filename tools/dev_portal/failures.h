@@ -53,10 +53,10 @@ private:
         int times;
     };
 
-    Failure randomFailure();
-
     std::map<std::string, Planned, std::less<>> planned_;
-    platform::Random random_;
+    std::uint64_t seed_ = 0;
+    /// Each target has its own, so the order in which parallel requests arrive changes nothing.
+    std::map<std::string, platform::Random, std::less<>> dice_;
     double share_ = 0;
 };
 
