@@ -1,0 +1,240 @@
+// What a survival game's save goes through: a killed program, a full disk, a read-only folder.
+
+#include <algorithm>
+#include <csignal>
+#include <set>
+
+#include <fmt/format.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+
+#include "game/data/game_proxy.h"
+#include "platform/core/random.h"
+#include "platform/core/strings.h"
+#include "scenarios/game_fixture.h"
+#include "support/environment.h"
+#include "support/process.h"
+
+using namespace platform;
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+namespace fs = std::filesystem;
+
+namespace support {
+namespace {
+
+constexpr int kSide = 6;
+
+/// What must come back of a game. The other units move or turn after the step has been saved.
+struct Position {
+    int steps = 0;
+    std::set<std::string> goodUnits;
+
+    bool operator==(const Position&) const = default;
+};
+
+/// A real process is killed while it plays a script. The same script is rehearsed in this process
+/// first, frame by frame and from a copy of the same save, which tells where the game stood at
+/// whatever line the process dies.
+class KilledGame : public GameScenario {
+protected:
+    static constexpr int kMoves = 16;
+    static constexpr int kFramesPerMove = 36;
+    static constexpr std::string_view kPreGamePlay = "PlayButton";
+    static constexpr std::string_view kAnswer = "{\"ok\":true}\n";
+
+    /// Starts on a copy of what the killed process has left, and continues its game.
+    Position continueGame(int seed) {
+        quit();
+        fs::remove_all(dataDir());
+        fs::copy(victimsFolder_, dataDir());
+        options_ = {"--seed", std::to_string(seed)};
+        launch(options_);
+        script_.clear();
+        positions_.clear();
+        for (const std::string_view button : {kPreGamePlay, kPlay, kContinueSurvival}) {
+            rehearse("wait 12000");
+            rehearse(fmt::format("press {}", button));
+        }
+        rehearse(fmt::format("wait {}", kCurtainMs));
+        EXPECT_EQ(screens(), "GameForm");
+        firstMove_ = script_.size();
+        return positions_.back();
+    }
+
+    void rehearseMoves() {
+        for (int move = 0; move < kMoves; ++move) {
+            rehearse(contains(screens(), "LevelFailForm") ? fmt::format("press {}", kRestart) : tapOnAnyFreeTile());
+            for (int frame = 0; frame < kFramesPerMove; ++frame) {
+                rehearse("wait 16");
+            }
+        }
+    }
+
+    /// Gives the line of the script that was being carried out.
+    std::size_t playAndKill() {
+        std::vector<std::string> words{programPath("ostrevane-pilot"), "--data-dir", victimsFolder_};
+        words.insert(words.end(), options_.begin(), options_.end());
+        // The wait keeps a process that outruns the kill from ending in good order.
+        Process victim(words, fmt::format("{}\nwait 600000000\n", fmt::join(script_, "\n")));
+        const auto linesDone = [&] { return victim.output().size() / kAnswer.size(); };
+        const std::size_t goal = firstMove_ + dice_.below(kMoves * kFramesPerMove / 2);
+        EXPECT_TRUE(eventually([&] { return linesDone() >= goal; }));
+
+        EXPECT_EQ(victim.stop(SIGKILL), -SIGKILL);
+        EXPECT_THAT(victim.output(), Not(HasSubstr("error")));
+        EXPECT_THAT(victim.errors(), Not(HasSubstr(victimsFolder_.string())));
+        return linesDone();
+    }
+
+    /// Every position of the last step that was done at that line, and of the one under way.
+    std::vector<Position> positionsAround(std::size_t line) const {
+        const std::size_t last = std::min(line, positions_.size() - 1);
+        std::size_t first = line - 1;
+        while (first >= firstMove_ && positions_[first - 1].steps == positions_[line - 1].steps) {
+            --first;
+        }
+        std::vector<Position> allowed(&positions_[first], &positions_[last] + 1);
+        // A unit that is trapped by a placement makes a second step within the same frame.
+        for (int steps = positions_[line - 1].steps + 1; steps < positions_[last].steps; ++steps) {
+            allowed.push_back({steps, positions_[last].goodUnits});
+        }
+        return allowed;
+    }
+
+    std::size_t scriptLength() const { return script_.size(); }
+
+    const fs::path victimsFolder_ = folder.path() / "victim";
+
+private:
+    void rehearse(std::string line) {
+        command(line);
+        script_.push_back(std::move(line));
+        positions_.push_back(position());
+    }
+
+    /// A lost game goes on as a fresh one.
+    Position position() {
+        const Value now = command("state");
+        if (!now["mode"].text().empty() && game::gameProxy().outcome == game::Outcome::Lost) {
+            return {};
+        }
+        Position seen{.steps = now["steps"].toInt()};
+        for (const auto& [tileName, unit] : now["board"].record()) {
+            if (contains(unit.text(), "Good")) {
+                seen.goodUnits.insert(tileName + unit.text());
+            }
+        }
+        return seen;
+    }
+
+    std::string tapOnAnyFreeTile() {
+        const Value units = state("board");
+        int index = dice_.below(kSide * kSide);
+        for (int tried = 0; tried < kSide * kSide && units[tileName(index)].isText(); ++tried) {
+            index = (index + 1) % (kSide * kSide);
+        }
+        return "press " + tileName(index);
+    }
+
+    static std::string tileName(int index) { return fmt::format("{}_{}_tile", index / kSide, index % kSide); }
+
+    Random dice_{1};
+    std::vector<std::string> options_;
+    std::vector<std::string> script_;
+    /// After each line of the script.
+    std::vector<Position> positions_;
+    std::size_t firstMove_ = 0;
+};
+
+TEST_F(KilledGame, ContinuesFromTheLastStepOrTheOneUnderWay) {
+    writeStore(kCampaignStore, R"({"companyCompleted": true})");
+    plantSurvival("1 2");
+    fs::copy(dataDir(), victimsFolder_);
+    continueGame(0);
+
+    const int wanted = numberFromEnvironment("KILL_COUNT", 5);
+    int midWrite = 0;
+    for (int round = 1, kills = 0; kills < wanted && !HasFailure(); ++round) {
+        rehearseMoves();
+        const std::size_t line = playAndKill();
+        kills += line < scriptLength() ? 1 : 0;
+        midWrite += fs::exists(victimsFolder_ / fmt::format("{}.json.tmp", kSurvivalStore)) ? 1 : 0;
+        const std::vector<Position> allowed = positionsAround(line);
+
+        const Position continued = continueGame(round);
+        EXPECT_THAT(allowed, Contains(continued)) << "round " << round << " continues at step " << continued.steps << ", not " << allowed.front().steps;
+        EXPECT_THAT(reports, Not(Contains(HasSubstr(dataDir().string()))));
+    }
+    fmt::print("{} kills, {} of them in the middle of a write\n", wanted, midWrite);
+}
+
+/// No file can grow, for as long as this lives.
+class FullDisk {
+public:
+    explicit FullDisk(const fs::path& /*folder*/) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit full{kBytesLeft, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    static constexpr rlim_t kBytesLeft = 20;
+
+    rlimit usual_{};
+};
+
+/// The folder cannot be changed, not even by the superuser, for as long as this lives.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        syscall(SYS_capget, &header_, usual_.data());
+        Capabilities fewer = usual_;
+        fewer.front().effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header_, fewer.data());
+    }
+    ~ReadOnlyFolder() {
+        syscall(SYS_capset, &header_, usual_.data());
+        fs::permissions(folder_, fs::perms::owner_all);
+    }
+
+private:
+    using Capabilities = std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3>;
+
+    fs::path folder_;
+    __user_cap_header_struct header_{.version = _LINUX_CAPABILITY_VERSION_3};
+    Capabilities usual_{};
+};
+
+template <class Trouble>
+class UnwritableSave : public GameScenario {};
+
+using Troubles = testing::Types<FullDisk, ReadOnlyFolder>;
+TYPED_TEST_SUITE(UnwritableSave, Troubles, );
+
+TYPED_TEST(UnwritableSave, IsReportedOnceWhilePlayGoesOnAndTheEarlierSaveStaysWhole) {
+    this->plantSurvival("2 3");
+    this->configure({{}});
+    const Value earlier = this->readStore(this->kSurvivalStore);
+    {
+        const TypeParam trouble(this->dataDir());
+        this->startGame(this->kContinueSurvival);
+        this->place(2, 0);
+        this->place(4, 0);
+    }
+    EXPECT_EQ(this->number("steps"), 9);
+    EXPECT_THAT(this->reports, Contains(ContainsRegex("cannot save .*SaveSurvival")).Times(1));
+    EXPECT_EQ(this->readStore(this->kSurvivalStore), earlier);
+
+    this->place(4, 4);
+    EXPECT_EQ(this->readStore(this->kSurvivalStore)["steps"], Value(10));
+}
+
+}  // namespace
+}  // namespace support
