@@ -1,5 +1,6 @@
 #include "game/controller/units_manager.h"
 #include "platform/display/input/input.h"
+#include "pilot/board_check.h"
 #include "scenarios/game_fixture.h"
 
 using namespace platform;
@@ -78,7 +79,7 @@ TEST_F(Board, AUnitTakenBeforeItReachedTheFrontSlotStaysWhereItIsDropped) {
     carry(frontOfQueue() + Point{-15, 0}, tile(3, 3));
     wait(kTurnMs);
     EXPECT_EQ(board(), "1 / . / . / . . . 1");
-    expectOneUnitPerTile();
+    EXPECT_EQ(pilot::findBrokenRule(), std::nullopt);
 }
 
 TEST_F(Board, ADragThatEndsBesideASecondFingerGoesBack) {
@@ -113,7 +114,7 @@ TEST_F(Board, AFlyingDynamicUnitOwnsItsTargetTile) {
     carry(frontOfQueue(), tile(0, 1));
     wait(kTurnMs);
     EXPECT_EQ(board(), ". D 2 / 3 4 / . / . / . / . . . . . 1");
-    expectOneUnitPerTile();
+    EXPECT_EQ(pilot::findBrokenRule(), std::nullopt);
 }
 
 TEST_F(Board, OverlappingMergesEachGetTheirResultAndPay) {

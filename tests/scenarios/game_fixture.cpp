@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "game/data/game_proxy.h"
 #include "game/data/vo/saved_game.h"
 #include "platform/codec/json.h"
 #include "platform/core/strings.h"
@@ -114,7 +113,7 @@ void GameScenario::configure(const std::vector<TestLevel>& levels, int fieldSide
 
 void GameScenario::startGame(std::string_view modeButton) {
     bootToMainMenu();
-    press("_AssetMainMenuPlayBtn");
+    press(kPlay);
     choose(modeButton);
 }
 
@@ -198,20 +197,6 @@ int GameScenario::charges(char bonus) {
 bool GameScenario::isEnabled(std::string_view button) {
     waitUntilReady(button);
     return find<Button>(button)->enabled();
-}
-
-void GameScenario::expectOneUnitPerTile() {
-    game::GameProxy& model = game::gameProxy();
-    for (const game::UnitPtr& unit : model.arrUnitsOnField) {
-        if (unit->flight == game::Unit::Flight::Merging) {
-            continue;
-        }
-        EXPECT_EQ(model.stateOf(*unit->thisTile).unit, unit)
-            << unit->name << " on " << unit->thisTile->name;
-        if (unit->atRest()) {
-            EXPECT_EQ(unit->position(), unit->thisTile->position()) << unit->name;
-        }
-    }
 }
 
 }  // namespace support

@@ -31,6 +31,7 @@ protected:
     static constexpr std::string_view kCampaignStore = "OstrevaneSaveCompany";
     static constexpr std::string_view kSurvivalStore = "OstrevaneSaveSurvival";
 
+    static constexpr std::string_view kPlay = "_AssetMainMenuPlayBtn";
     static constexpr std::string_view kNewCampaign = "_AssetMissionsBtn";
     static constexpr std::string_view kContinueCampaign = "_AssetContinueMissionsBtn";
     static constexpr std::string_view kNewSurvival = "_AssetRelaxBtn";
@@ -76,8 +77,6 @@ protected:
     std::string queue();
     int charges(char bonus);
     bool isEnabled(std::string_view button);
-    /// Fails the test when the tiles' records and the units at rest do not agree.
-    static void expectOneUnitPerTile();
 };
 
 }  // namespace support

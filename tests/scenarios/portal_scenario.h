@@ -30,6 +30,12 @@ struct Dialog {
 
 /// The whole application, talking to a development portal over a socket.
 class PortalScenario : public Scenario {
+public:
+    static std::string boardId(std::string_view name);
+    static std::string medalId(std::string_view name);
+    /// One of `Dialog`; never more than one shows.
+    static std::string dialog();
+
 protected:
     PortalScenario();
     void TearDown() override { quit(); }
@@ -45,12 +51,8 @@ protected:
     platform::Value api(std::string_view member, const platform::List& arguments = {});
     /// The names of the API's events since the last call.
     std::vector<std::string> events() { return effectNames("api_event"); }
-    static std::string boardId(std::string_view name);
-    static std::string medalId(std::string_view name);
 
     static bool modal();
-    /// One of `Dialog`; never more than one shows.
-    std::string dialog();
     /// Waits until that dialog shows and no request is out; throws when it does not.
     void awaitDialog(std::string_view expected);
     /// Waits for the dialog, and presses its button of that name.

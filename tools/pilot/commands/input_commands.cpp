@@ -3,6 +3,7 @@
 #include "pilot/commands/commands.h"
 #include "pilot/pilot.h"
 #include "pilot/sighting.h"
+#include "platform/core/numbers.h"
 #include "platform/core/strings.h"
 #include "platform/display/input/input.h"
 
@@ -43,6 +44,19 @@ Reply atPoint(Pilot& pilot, Arguments arguments) {
         return Reply::badArguments();
     }
     Gesture(pilot, *point);
+    return {};
+}
+
+Reply finger(Pilot& /*pilot*/, Arguments arguments) {
+    static const std::map<std::string_view, void (Input::*)(Point, int)> phases = {
+        {"down", &Input::pointerDown}, {"move", &Input::pointerMove}, {"up", &Input::pointerUp}};
+    const auto id = Arguments(arguments.word()).lastNumber();
+    const auto phase = phases.find(arguments.word());
+    const auto point = arguments.lastPoint();
+    if (!id || phase == phases.end() || !point) {
+        return Reply::badArguments();
+    }
+    (input().*phase->second)(*point, toInt32(*id));
     return {};
 }
 
@@ -97,6 +111,7 @@ Commands inputCommands() {
         {"move", "X Y", "Move it, pressed or not", atPoint<moveTo>},
         {"up", "X Y", "Release it", atPoint<upAt>},
         {"right", "X Y", "Click the right button", atPoint<rightClickAt>},
+        {"finger", "N down|move|up X Y", "The same for one of several fingers, taking no frame", finger},
         {"press", "NAME", "Tap the topmost object of that name on the screen", press},
         {"type", "TEXT", "Type the rest of the line", type},
         {"key", "[Shift+]KEY", "Tab, Enter, Backspace, Left, Home, SelectAll, Paste and so on",
