@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds the release programs, and builds and runs the
-# tests under the sanitizers. Every option goes to ctest, as in `./test.sh -R Store`.
+# tests under the sanitizers, and then each fuzzer for a moment. Every option goes to ctest, as in
+# `./test.sh -R Store`, and leaves the fuzzers out.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 cd "$root"
@@ -15,3 +16,6 @@ check_format
 build release ostrevane ostrevane-pilot dev-portal ostrevane-bench
 build sanitize
 ctest --preset sanitize --parallel "$(job_count)" --no-tests=error "$@"
+if (($# == 0)); then
+    tools/fuzz/run.sh 5
+fi

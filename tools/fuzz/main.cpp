@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "fuzz/targets.h"
+#include "fuzz/words.h"
 #include "platform/store/disk.h"
 
 namespace {
@@ -41,6 +42,11 @@ void writeSeeds(const fuzz::Target& target, const std::filesystem::path& folder)
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     const fuzz::Target& target = chosenTarget();
+    // A changed document may name any host, and none of them is to hear from the fuzzer.
+    for (const char* variable : {"http_proxy", "https_proxy"}) {
+        setenv(variable, "http://127.0.0.1:1", /*replace=*/1);
+    }
+    setenv("no_proxy", "localhost", /*replace=*/1);
     if (const char* folder = std::getenv("FUZZ_SEEDS")) {
         writeSeeds(target, folder);
     }
@@ -50,4 +56,17 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     chosenTarget().feed({data, size});
     return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t most);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t most, unsigned seed) {
+    constexpr double kShareOfWordSwaps = 0.8;
+    platform::Random dice(seed);
+    if (chosenTarget().mutation == fuzz::Mutation::Bytes || dice.next() > kShareOfWordSwaps) {
+        return LLVMFuzzerMutate(data, size, most);
+    }
+    const std::string changed = fuzz::swapWord(platform::asText({data, size}), dice);
+    return changed.copy(reinterpret_cast<char*>(data), most);
 }

@@ -1,11 +1,14 @@
 #include "fuzz/seeds.h"
 
+#include "dev_portal/world.h"
 #include "platform/codec/amf3.h"
 #include "platform/codec/amf_packet.h"
 #include "platform/codec/atf.h"
 #include "platform/codec/json.h"
+#include "platform/codec/module_manifest.h"
 #include "platform/codec/packed_object.h"
 #include "platform/codec/picture.h"
+#include "platform/core/strings.h"
 
 namespace fuzz {
 
@@ -30,6 +33,11 @@ std::shared_ptr<Bitmap> samplePicture() {
         pixel = color += kStep;
     }
     return bitmap;
+}
+
+/// One of the development portal's, which still says "{origin}" where its address belongs.
+Bytes portalDocument(std::string_view name) {
+    return bytesOf(dev_portal::readData(name, "{origin}"));
 }
 
 }  // namespace
@@ -73,6 +81,51 @@ std::vector<Bytes> pictureSeeds() {
     constexpr int kQuality = 50;
     return {encodePng(Bitmap(1, 1)), encodePng(*samplePicture()),
             encodeJpeg(*samplePicture(), kQuality)};
+}
+
+std::vector<Bytes> manifestSeeds() {
+    return {encodeModuleManifest("Engine"), bytesOf(R"({"class": "Engine"})")};
+}
+
+std::vector<Bytes> atlasSeeds() {
+    return {bytesOf(R"(<atlas><texture name="a" x="0" y="0" width="32" height="32"/>
+        <texture name="b" x="4" y="8" width="9" height="7" offsetX="2" offsetY="3" frameWidth="20"
+                 frameHeight="30"/></atlas>)")};
+}
+
+std::vector<Bytes> siteListSeeds() {
+    return {portalDocument("sites.xml")};
+}
+
+std::vector<Bytes> gameSettingsSeeds() {
+    const std::string packed = packObject(Record{{"id", "a"}});
+    return {portalDocument("game.xml"),
+            bytesOf(replaceAll(R"(<game><ads><mochiads><id>@</id><res>640x480</res></mochiads></ads>
+        <settings><set><hosts><host>127.*.0.1</host></hosts><params><intro>0</intro><api>
+        <kongregate>1</kongregate>
+        <mindjolt><mindjold_api_id>@</mindjold_api_id><mindjold_leaderboard>1</mindjold_leaderboard></mindjolt>
+        <newgrounds><newgrounds_api_id>@</newgrounds_api_id></newgrounds>
+        <kizi><kizi_game_name>a</kizi_game_name><kizi_encryption_key>@</kizi_encryption_key></kizi>
+        </api></params></set></settings></game>)", "@", packed))};
+}
+
+std::vector<Bytes> skinListSeeds() {
+    return {portalDocument("skins.xml")};
+}
+
+std::vector<Bytes> catalogueSeeds() {
+    return {portalDocument("catalogue.xml")};
+}
+
+std::vector<Bytes> saveSeeds() {
+    return {bytesOf(R"({"level": "level_7", "score": 900, "money": 1500, "steps": 3,
+        "sound": 1, "music": 0.5, "companyCompleted": true,
+        "bonuses": {"UnitBonusPoison": {"count": 1, "taked": true}, "UnitBonusTablet": {"count": 2}},
+        "fieldElems": [{"uid": "UnitStaticGood1", "tid": "0_1_tile"},
+                       {"uid": "UnitStaticGood1", "tid": "1_0_tile"},
+                       {"uid": "UnitStaticGood7", "tid": "4_5_tile"},
+                       {"uid": "UnitStaticAngry5", "tid": "5_4_tile"},
+                       {"uid": "UnitDynamic", "tid": "5_5_tile"}]})")};
 }
 
 }  // namespace fuzz

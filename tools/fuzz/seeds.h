@@ -14,5 +14,12 @@ std::vector<platform::Bytes> settingsSeeds();
 std::vector<platform::Bytes> xmlSeeds();
 std::vector<platform::Bytes> atfSeeds();
 std::vector<platform::Bytes> pictureSeeds();
+std::vector<platform::Bytes> manifestSeeds();
+std::vector<platform::Bytes> atlasSeeds();
+std::vector<platform::Bytes> siteListSeeds();
+std::vector<platform::Bytes> gameSettingsSeeds();
+std::vector<platform::Bytes> skinListSeeds();
+std::vector<platform::Bytes> catalogueSeeds();
+std::vector<platform::Bytes> saveSeeds();
 
 }  // namespace fuzz

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <fstream>
 
 #include <unistd.h>
 #include <zlib.h>
 
+#include "fuzz/application_targets.h"
+#include "fuzz/require.h"
 #include "fuzz/seeds.h"
 #include "platform/codec/amf3.h"
 #include "platform/codec/amf_packet.h"
@@ -15,11 +16,16 @@
 #include "platform/codec/byte_reader.h"
 #include "platform/codec/byte_writer.h"
 #include "platform/codec/json.h"
+#include "platform/codec/module_manifest.h"
 #include "platform/codec/packed_object.h"
 #include "platform/codec/picture.h"
 #include "platform/codec/xml.h"
+#include "platform/codec/zlib.h"
 #include "platform/core/log.h"
 #include "platform/core/run.h"
+#include "platform/display/image.h"
+#include "platform/display/painter.h"
+#include "platform/display/texture_atlas.h"
 #include "platform/store/disk.h"
 #include "platform/store/settings.h"
 #include "platform/store/store.h"
@@ -30,12 +36,6 @@ using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
-
-void require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
 
 void feedAmf3(ByteView input) {
     if (const auto value = decodeAmf3(input)) {
@@ -96,6 +96,26 @@ void feedXml(ByteView input) {
     }
 }
 
+void feedAtlas(ByteView input) {
+    constexpr int kSide = 32;
+    const Run run;
+    const Xml description = parseXml(asText(input)).value_or(Xml());
+    const TextureAtlas atlas(std::make_shared<Bitmap>(kSide, kSide), description.root());
+    Bitmap screen(kSide, kSide);
+    for (const Texture& texture : atlas.getTextures("")) {
+        paint(*std::make_shared<Image>(texture), screen);
+    }
+}
+
+void feedManifest(ByteView input) {
+    decodeModuleManifest(input);
+    // Hardly any changed module would get past its checksum.
+    if (const auto name = decodeModuleManifest(compressZlib(input))) {
+        const auto again = decodeModuleManifest(encodeModuleManifest(*name));
+        require(!again || again == name);
+    }
+}
+
 void feedAtf(ByteView input) {
     decodeAtf(input);
 }
@@ -134,6 +154,13 @@ constexpr Target kTargets[] = {
     {"xml", feedXml, xmlSeeds},
     {"atf", feedAtf, atfSeeds},
     {"picture", feedPicture, pictureSeeds},
+    {"manifest", feedManifest, manifestSeeds},
+    {"atlas", feedAtlas, atlasSeeds, Mutation::Words},
+    {"sites", feedSiteList, siteListSeeds, Mutation::Words},
+    {"game-settings", feedGameSettings, gameSettingsSeeds, Mutation::Words},
+    {"skins", feedSkinList, skinListSeeds, Mutation::Words},
+    {"catalogue", feedCatalogue, catalogueSeeds, Mutation::Words},
+    {"saves", feedSave, saveSeeds, Mutation::Words},
 };
 
 }  // namespace

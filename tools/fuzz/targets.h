@@ -8,6 +8,9 @@
 
 namespace fuzz {
 
+/// How the inputs of a target are changed: by libFuzzer alone, or for the most part by `swapWord`.
+enum class Mutation { Bytes, Words };
+
 /// One reader of outside data. Whatever it is fed, it must neither crash, hang nor hoard memory.
 struct Target {
     std::string_view name;
@@ -15,6 +18,7 @@ struct Target {
     void (*feed)(platform::ByteView input);
     /// Good inputs for the fuzzer to start from.
     std::vector<platform::Bytes> (*seeds)();
+    Mutation mutation = Mutation::Bytes;
 };
 
 std::span<const Target> targets();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <ranges>
 
 #include "platform/display/painter.h"
 #include "platform/display/raster/pixel_effects.h"
@@ -55,9 +54,9 @@ DrawList mapped(DrawList list, const Matrix& map) {
 std::shared_ptr<Bitmap> overShadows(const std::shared_ptr<Bitmap>& picture,
                                     std::span<const Filter> filters, double density) {
     auto result = std::make_shared<Bitmap>(picture->width(), picture->height());
-    for (const Filter& filter : filters | std::views::reverse) {
-        const Point offset = shadowOffset(filter, density);
-        paint(shadowOf(*picture, filter, density), *result,
+    for (auto filter = filters.rbegin(); filter != filters.rend(); ++filter) {
+        const Point offset = shadowOffset(*filter, density);
+        paint(shadowOf(*picture, *filter, density), *result,
               Matrix::translation(offset.x, offset.y));
     }
     paint(picture, *result);
