@@ -1,6 +1,6 @@
 #include "game/controller/units_manager.h"
-#include "platform/display/input/input.h"
 #include "pilot/board_check.h"
+#include "platform/display/input/input.h"
 #include "scenarios/game_fixture.h"
 
 using namespace platform;

@@ -67,7 +67,8 @@ protected:
 
     void rehearseMoves() {
         for (int move = 0; move < kMoves; ++move) {
-            rehearse(contains(screens(), "LevelFailForm") ? fmt::format("press {}", kRestart) : tapOnAnyFreeTile());
+            rehearse(contains(screens(), "LevelFailForm") ? fmt::format("press {}", kRestart)
+                                                          : tapOnAnyFreeTile());
             for (int frame = 0; frame < kFramesPerMove; ++frame) {
                 rehearse("wait 16");
             }
@@ -76,7 +77,8 @@ protected:
 
     /// Gives the line of the script that was being carried out.
     std::size_t playAndKill() {
-        std::vector<std::string> words{programPath("ostrevane-pilot"), "--data-dir", victimsFolder_};
+        std::vector<std::string> words{programPath("ostrevane-pilot"), "--data-dir",
+                                       victimsFolder_};
         words.insert(words.end(), options_.begin(), options_.end());
         // The wait keeps a process that outruns the kill from ending in good order.
         Process victim(words, fmt::format("{}\nwait 600000000\n", fmt::join(script_, "\n")));
@@ -140,7 +142,9 @@ private:
         return "press " + tileName(index);
     }
 
-    static std::string tileName(int index) { return fmt::format("{}_{}_tile", index / kSide, index % kSide); }
+    static std::string tileName(int index) {
+        return fmt::format("{}_{}_tile", index / kSide, index % kSide);
+    }
 
     Random dice_{1};
     std::vector<std::string> options_;
@@ -166,7 +170,9 @@ TEST_F(KilledGame, ContinuesFromTheLastStepOrTheOneUnderWay) {
         const std::vector<Position> allowed = positionsAround(line);
 
         const Position continued = continueGame(round);
-        EXPECT_THAT(allowed, Contains(continued)) << "round " << round << " continues at step " << continued.steps << ", not " << allowed.front().steps;
+        EXPECT_THAT(allowed, Contains(continued))
+            << "round " << round << " continues at step " << continued.steps << ", not "
+            << allowed.front().steps;
         EXPECT_THAT(reports, Not(Contains(HasSubstr(dataDir().string()))));
     }
     fmt::print("{} kills, {} of them in the middle of a write\n", wanted, midWrite);

@@ -91,11 +91,14 @@ void startInABrowserWith(std::string_view path, ByteView input) {
     start(pilot);
     pass(kPreGameMs);
     HeadlessHost::picture();
-    passUntil([&] {
-        pilot.execute("press PlayButton");
-        return !pilot.execute("state")["modal"].toFlag();
-    }, "the game never starts");
-    for (const auto* line : {R"(api navigateTo ["twitter"])", R"(api sendTemporaryScore ["a", "b", 1])"}) {
+    passUntil(
+        [&] {
+            pilot.execute("press PlayButton");
+            return !pilot.execute("state")["modal"].toFlag();
+        },
+        "the game never starts");
+    for (const auto* line :
+         {R"(api navigateTo ["twitter"])", R"(api sendTemporaryScore ["a", "b", 1])"}) {
         pilot.execute(line);
     }
 }
@@ -144,7 +147,8 @@ void feedCatalogue(ByteView input) {
     pilot.execute("deactivate");
     pilot.execute("activate");
 
-    const auto screen = game::global().gameStage->add<addons::KelvarixMoreGamesSprite>(/*landscape=*/false);
+    const auto screen =
+        game::global().gameStage->add<addons::KelvarixMoreGamesSprite>(/*landscape=*/false);
     pass(kCurtainMs);
     screen->dispose();
 }
@@ -156,7 +160,8 @@ void feedSave(ByteView input) {
         return;
     }
     pilot::Pilot& pilot = gameOnAPhone();
-    for (const auto name : {Storage::kSettingsStore, Storage::kCampaignStore, Storage::kSurvivalStore}) {
+    for (const auto name :
+         {Storage::kSettingsStore, Storage::kCampaignStore, Storage::kSurvivalStore}) {
         localStore(name).data = save.record();
     }
     continueAndLeave(pilot, game::Constants::GAME_LOAD_COMPANY);

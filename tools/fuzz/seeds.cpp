@@ -106,7 +106,8 @@ std::vector<Bytes> gameSettingsSeeds() {
         <mindjolt><mindjold_api_id>@</mindjold_api_id><mindjold_leaderboard>1</mindjold_leaderboard></mindjolt>
         <newgrounds><newgrounds_api_id>@</newgrounds_api_id></newgrounds>
         <kizi><kizi_game_name>a</kizi_game_name><kizi_encryption_key>@</kizi_encryption_key></kizi>
-        </api></params></set></settings></game>)", "@", packed))};
+        </api></params></set></settings></game>)",
+                               "@", packed))};
 }
 
 std::vector<Bytes> skinListSeeds() {

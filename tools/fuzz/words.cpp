@@ -12,10 +12,30 @@ using namespace platform;
 
 namespace {
 
-constexpr std::string_view kAwkwardWords[] = {
-    "",      "0",      "1",   "-1",       "0.001", "9000", "2147483647", "-2147483648", "4294967296",
-    "1e300", "-1e300", "NaN", "Infinity", "null",  "true", "[]",         "{}",          "*",
-    "level_0", "level_20", "level_2147483647", "UnitBonusTablet", "6_6_tile", "{origin}/none.png"};
+constexpr std::string_view kAwkwardWords[] = {"",
+                                              "0",
+                                              "1",
+                                              "-1",
+                                              "0.001",
+                                              "9000",
+                                              "2147483647",
+                                              "-2147483648",
+                                              "4294967296",
+                                              "1e300",
+                                              "-1e300",
+                                              "NaN",
+                                              "Infinity",
+                                              "null",
+                                              "true",
+                                              "[]",
+                                              "{}",
+                                              "*",
+                                              "level_0",
+                                              "level_20",
+                                              "level_2147483647",
+                                              "UnitBonusTablet",
+                                              "6_6_tile",
+                                              "{origin}/none.png"};
 
 bool isPartOfWord(char character) {
     return std::isalnum(static_cast<unsigned char>(character)) || contains("_.-", {&character, 1});
@@ -48,7 +68,8 @@ std::string swapWord(std::string_view text, Random& dice) {
         return std::string(text);
     }
     const std::string_view old = anyOf(words, dice);
-    const std::string_view other = dice.below(3) == 0 ? anyOf(words, dice) : anyOf(kAwkwardWords, dice);
+    const std::string_view other =
+        dice.below(3) == 0 ? anyOf(words, dice) : anyOf(kAwkwardWords, dice);
     return std::string(text).replace(old.data() - text.data(), old.size(), other);
 }
 

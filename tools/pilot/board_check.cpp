@@ -78,7 +78,9 @@ constexpr Rule kRules[] = {
     {"a unit has come to rest beside its tile", [] { return everyUnit(liesOnItsTile); }},
     {"a unit of the board is not shown, or counts twice", [] { return everyUnit(isShownOnce); }},
     {"a bonus stays on the board",
-     [] { return everyUnit([](const UnitPtr& unit) { return !UnitsManager::isBonus(unit->name); }); }},
+     [] {
+         return everyUnit([](const UnitPtr& unit) { return !UnitsManager::isBonus(unit->name); });
+     }},
     {"the queue is not full",
      [] { return UnitsManager::getInstance().arrUnitsInBoard().size() == kQueueLength; }},
     {"the money or a bonus count is below zero", nothingIsOwed},
@@ -89,7 +91,8 @@ constexpr Rule kRules[] = {
 };
 
 constexpr Rule kRulesAtRest[] = {
-    {"a unit never lands", [] { return everyUnit([](const UnitPtr& unit) { return unit->atRest(); }); }},
+    {"a unit never lands",
+     [] { return everyUnit([](const UnitPtr& unit) { return unit->atRest(); }); }},
     {"a tile is busy without a unit", busyTilesMatchUnits},
     {"a unit is shown that is not on the board", shownUnitsMatchUnits},
     {"the level is over without an end screen", canGoOn},

@@ -23,11 +23,12 @@ constexpr int kFingers = 3;
 constexpr double kOvershoot = 40;
 
 constexpr std::string_view kKeys[] = {
-    "Tab",  "Shift+Tab", "Enter",      "Escape",     "Backspace", "Delete", "Left", "Right", "Up",
-    "Down", "Home",      "Shift+Left", "Shift+Home", "SelectAll", "End",    "Copy", "Cut",   "Paste"};
+    "Tab",        "Shift+Tab", "Enter", "Escape", "Backspace", "Delete",
+    "Left",       "Right",     "Up",    "Down",   "Home",      "Shift+Left",
+    "Shift+Home", "SelectAll", "End",   "Copy",   "Cut",       "Paste"};
 
 constexpr std::string_view kTexts[] = {
-    "a",   " ",     "Mira",         "Оксана", "a@b.example", "<b>&amp;</i>",  "%s {0} \\ \" '",
+    "a",       " ",     "Mira",         "Оксана", "a@b.example", "<b>&amp;</i>", "%s {0} \\ \" '",
     "é\u0301", "😀漢字", "\xff\xc3 cut", "\t\x01", "שלום abc",    "a@b.c, d@e.f;"};
 
 std::string at(std::string_view command, Point point) {
@@ -116,7 +117,8 @@ Script Gestures::letGo() {
 
 Script Gestures::tapTile() {
     // Whatever covers the board is dealt with, so that the game goes on.
-    const auto tile = areaOfAny([](const auto& seen) { return isFreeTile(seen) && seen.reachable(); });
+    const auto tile =
+        areaOfAny([](const auto& seen) { return isFreeTile(seen) && seen.reachable(); });
     return tile ? Script{at("tap", within(*tile))} : pressButton();
 }
 
@@ -150,7 +152,8 @@ Script Gestures::dragAnything() {
 Script Gestures::useAnyFinger() {
     const int id = dice_.below(kFingers);
     const std::string_view phase = dice_.pick({"down", "down", "move", "up", "up", "up"});
-    return {finger(id, phase, nearCenterOfAny(dice_.pick({isAnything, isButton, isLooseUnit, isTile})))};
+    return {finger(id, phase,
+                   nearCenterOfAny(dice_.pick({isAnything, isButton, isLooseUnit, isTile})))};
 }
 
 Script Gestures::pressTwoButtons() {
@@ -213,7 +216,8 @@ Script Gestures::pause() {
 
 Point Gestures::anywhere() {
     const Rect& screen = runtimeStage().screen();
-    return within({-kOvershoot, -kOvershoot, screen.width + 2 * kOvershoot, screen.height + 2 * kOvershoot});
+    return within(
+        {-kOvershoot, -kOvershoot, screen.width + 2 * kOvershoot, screen.height + 2 * kOvershoot});
 }
 
 Point Gestures::within(const Rect& area) {

@@ -31,8 +31,8 @@ constexpr std::string_view kBack = "_AssetBackBtn";
 
 /// What leads towards the main menu, the ways out of the frontmost things first.
 constexpr std::string_view kWaysOut[] = {
-    "btn_close",           "btn_ok",           "btn_play", "PlayButton", "closeBtn", "_AssetCloseBtn",
-    "_AssetMenutBtn",      "_AssetNextBtn", "_AssetGamePauseBtn", kBack};
+    "btn_close",      "btn_ok",         "btn_play",      "PlayButton",         "closeBtn",
+    "_AssetCloseBtn", "_AssetMenutBtn", "_AssetNextBtn", "_AssetGamePauseBtn", kBack};
 
 /// In real time. A burst that takes longer hangs, and SIGALRM ends the program.
 constexpr unsigned kBurstSeconds = 120;
@@ -81,11 +81,13 @@ protected:
 private:
     void plantSaves() {
         writeStore(kCampaignStore,
-                   toJson(Record{{"level", fmt::format("level_{}", dice_.between(1, dice_.oneIn(2) ? 3 : 20))},
+                   toJson(Record{{"level", fmt::format("level_{}",
+                                                       dice_.between(1, dice_.oneIn(2) ? 3 : 20))},
                                  {"money", dice_.below(100'000)},
                                  {"fieldElems", List()},
                                  {"companyCompleted", !dice_.oneIn(5)}}));
-        plantSurvival("6 6 . 7 7 D / a a . b b c / 1 2 3 4 5 . / e e . d d D / 2 3 4 5 1 2 / 3 4 . 1 D");
+        plantSurvival(
+            "6 6 . 7 7 D / a a . b b c / 1 2 3 4 5 . / e e . d d D / 2 3 4 5 1 2 / 3 4 . 1 D");
     }
 
     void launchAnyhow() {
@@ -102,7 +104,9 @@ private:
             launch(std::move(options));
         } else {
             // Small boards and easy goals reach the end screens sooner.
-            configure({{"1 1 / D", "112D", '2', 2, true, 1}, {"D . a / . D", "1aDPT", 'b', 1}, {"", "12aD", '3', 1}},
+            configure({{"1 1 / D", "112D", '2', 2, true, 1},
+                       {"D . a / . D", "1aDPT", 'b', 1},
+                       {"", "12aD", '3', 1}},
                       dice_.between(3, 6), std::move(options));
         }
         setUpThePage();
@@ -114,13 +118,15 @@ private:
                                        folder.path() / "overlay", "--url", portal_.origin()});
         for (const std::string_view shared : {"set", "level", "avatar", "challenge"}) {
             if (dice_.oneIn(3)) {
-                options.insert(options.end(), {"--param", fmt::format("{}={}", shared, dev_portal::kSampleId)});
+                options.insert(options.end(),
+                               {"--param", fmt::format("{}={}", shared, dev_portal::kSampleId)});
             }
         }
     }
 
     void setUpThePage() {
-        const std::string session = dice_.oneIn(2) ? portal_.openSession(dev_portal::kPlayer) : "-1";
+        const std::string session =
+            dice_.oneIn(2) ? portal_.openSession(dev_portal::kPlayer) : "-1";
         perform(fmt::format("page Profile.getSessionID {}", toJson(session)));
         perform("wait 0");
     }
@@ -135,7 +141,8 @@ private:
         findTheMainMenu();
         perform(fmt::format("press {}", kPlay));
         perform("wait 800");
-        perform(fmt::format("press {}", dice_.pick({kNewCampaign, kContinueCampaign, kNewSurvival, kContinueSurvival})));
+        perform(fmt::format("press {}", dice_.pick({kNewCampaign, kContinueCampaign, kNewSurvival,
+                                                    kContinueSurvival})));
         perform(fmt::format("wait {}", dice_.below(1500)));
     }
 
@@ -157,7 +164,8 @@ private:
     void settle() {
         std::ranges::for_each(gestures_.letGo(), [this](const auto& line) { perform(line); });
         perform("activate");
-        if (const Rect& screen = runtimeStage().screen(); screen.width < 320 || screen.height < 480) {
+        if (const Rect& screen = runtimeStage().screen();
+            screen.width < 320 || screen.height < 480) {
             perform("resize 768 1024");
         }
         perform(fmt::format("wait {}", pilot::kSettlingMs));
@@ -173,8 +181,9 @@ private:
             }
             const auto* way = std::ranges::find_if(kWaysOut, isWithinReach);
             // A tap beside a context menu closes it.
-            perform(way != std::end(kWaysOut) ? fmt::format("press {}", *way)
-                                              : fmt::format("tap 1 {}", runtimeStage().screen().height - 1));
+            perform(way != std::end(kWaysOut)
+                        ? fmt::format("press {}", *way)
+                        : fmt::format("tap 1 {}", runtimeStage().screen().height - 1));
             perform(fmt::format("wait {}", kGlanceMs));
         }
     }
@@ -198,7 +207,8 @@ private:
         }
         const std::string picture = fmt::format("{}monkey-{}.png", testing::TempDir(), GetParam());
         command("shot " + picture);
-        giveUp(fmt::format("{}\n  state: {}\n  picture: {}", *fault, toJson(command("state")), picture));
+        giveUp(fmt::format("{}\n  state: {}\n  picture: {}", *fault, toJson(command("state")),
+                           picture));
     }
 
     void trace(std::string_view line) const {
@@ -221,7 +231,8 @@ private:
     const bool tracing_ = numberFromEnvironment("MONKEY_TRACE", 0) != 0;
     dev_portal::DevPortal portal_;
     Dice dice_{static_cast<std::uint64_t>(GetParam())};
-    Gestures gestures_{dice_, folder.write("picture.png", asText(encodePng(Bitmap(40, 30, 0xff2288aa))))};
+    Gestures gestures_{dice_,
+                       folder.write("picture.png", asText(encodePng(Bitmap(40, 30, 0xff2288aa))))};
     int inputs_ = 0;
     Record met_;
 };
@@ -235,7 +246,8 @@ std::vector<int> seeds() {
     return asked >= 0 ? std::vector{asked} : std::vector{0, 1, 2, 3, 4, 5, 6, 7};
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::ValuesIn(seeds()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::ValuesIn(seeds()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace support

@@ -16,8 +16,8 @@ struct Call {
 };
 
 Value anyOddValue(Dice& dice) {
-    return dice.pick<Value>({nullptr, true, 0, -1, 0.5, 1e300, "", "x", "../%00?&#", List{1, List()},
-                             Record{{"a", nullptr}}});
+    return dice.pick<Value>({nullptr, true, 0, -1, 0.5, 1e300, "", "x", "../%00?&#",
+                             List{1, List()}, Record{{"a", nullptr}}});
 }
 
 }  // namespace
@@ -45,7 +45,8 @@ std::string anyPortalCall(Dice& dice, std::string_view picture) {
         {"api rateLevel"},
         {"api printImage", {clip, 120, 90}},
         {"api saveImage", {clip, 120, 90, 2}},
-        {"api navigateTo", {dice.pick({"portal", "profile-friends", "game-score", "share-twitter"})}},
+        {"api navigateTo",
+         {dice.pick({"portal", "profile-friends", "game-score", "share-twitter"})}},
         {"api language", {dice.pick({"ENG", "RUS", "DEU"})}},
         {"api music", {dice.oneIn(2)}},
         {"api sound", {dice.oneIn(2)}},
