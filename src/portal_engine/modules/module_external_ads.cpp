@@ -11,6 +11,7 @@
 #include "portal_api/tavrolin_api_constants.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/events/engine_event.h"
+#include "portal_engine/modules/answer_within.h"
 #include "portal_engine/modules/module_external_api.h"
 #include "portal_engine/modules/module_game_info.h"
 #include "portal_engine/modules/outside_module.h"
@@ -26,6 +27,8 @@ namespace {
 using Container = std::shared_ptr<Sprite>;
 
 constexpr std::string_view kLoadingText = "Please Wait...";
+/// Time enough to load and play a spot of half a minute. The game waits no longer for any network.
+constexpr double kAdLimitMs = 40'000;
 
 std::string intergiTag() {
     return settings().intergi_tag_url + ";referring_url=" + device().url +
@@ -45,16 +48,18 @@ void endAd(Sprite& container, std::string_view event) {
     EngineEvent::raise(event);
 }
 
-/// A callback that ends an advertisement for which the stage was scaled.
-Callback<> finishScaled(const Container& container) {
-    return {container.get(), [holder = container.get()] {
-                setStageScaled(false);
-                endAd(*holder, ExternalAdsEvent::FINISH);
-            }};
+/// Ends an advertisement for which the stage is scaled: when called, or at the time limit.
+Callback<> scaledAdEnd(const Container& container) {
+    Callback<> end{container.get(), [holder = container.get()] {
+                             setStageScaled(false);
+                             endAd(*holder, ExternalAdsEvent::FINISH);
+                         }};
+    scheduler().after(kAdLimitMs, end);
+    return end;
 }
 
 void showMochiAds(const Container& container) {
-    const auto finish = finishScaled(container);
+    const auto finish = scaledAdEnd(container);
     auto* client = service<MochiAdsClient>();
     if (!client) {
         finish();
@@ -75,14 +80,14 @@ void showIntergi(const Container& container) {
     const Stage& stage = EngineGlobal::stage();
     auto* client = service<IntergiClient>();
     if (!client || !client->showAd(container, stage.stageWidth(), stage.stageHeight(), kLoadingText,
-                                   {container.get(), end})) {
+                                   answerWithin(kAdLimitMs, {container.get(), end}))) {
         endAd(*container, ExternalAdsEvent::FINISH);
     }
 }
 
 void showMindJolt(const Container& container) {
     setStageScaled(true);
-    const auto finish = finishScaled(container);
+    const auto finish = scaledAdEnd(container);
     auto* client = EngineGlobal::module_external_api().mindjolt();
     if (!client || !client->showPreGameAd(container, finish)) {
         finish();

@@ -16,6 +16,7 @@ public:
     /// Announced by `EngineEvent::EXTERNAL_ADS_INITIALIZED`.
     bool external_ads_initialized() const { return initialized_; }
     /// Answers with `ExternalAdsEvent`s: inside this call in debug mode and without a network.
+    /// An advertisement that its network never ends is cut off.
     void showAd(bool debug = false);
 
 private:

@@ -10,6 +10,7 @@
 #include "portal_engine/engine_global.h"
 #include "portal_engine/events/engine_close_event.h"
 #include "portal_engine/events/engine_event.h"
+#include "portal_engine/modules/answer_within.h"
 #include "portal_engine/modules/module_game_info.h"
 #include "portal_engine/modules/outside_module.h"
 
@@ -24,6 +25,10 @@ constexpr Point kMedalPopupPosition{5, 5};
 constexpr int kKiziLogLevel = 1;
 /// Kizi has no medals; one is reported as this score under the medal's name.
 constexpr double kKiziMedalScore = 2;
+
+/// The start waits for the connection, and the game stands still until a score is handled.
+constexpr double kConnectLimitMs = 10'000;
+constexpr double kScoreLimitMs = 30'000;
 
 void endSubmission(bool sent) {
     EngineEvent::raise(EngineEvent::FORM_CLOSE,
@@ -119,7 +124,7 @@ void ModuleExternalApi::connectKizi() {
     };
     const auto& game = EngineGlobal::module_game_info();
     client.setContext(game.kizi_game_name(), game.kizi_encryption_key());
-    client.connect(device().url, EngineGlobal::launch_vars(), kKiziLogLevel, {this, onAnswer});
+    client.connect(device().url, EngineGlobal::launch_vars(), kKiziLogLevel, answerWithin(kConnectLimitMs, {this, onAnswer}));
 }
 
 void ModuleExternalApi::endAttempt() {
@@ -156,8 +161,9 @@ void ModuleExternalApi::submitToMindJolt(std::string_view boardName, double scor
     raiseContainer();
     const bool hasBoards = Value(EngineGlobal::module_game_info().mindjold_leaderboard()).toFlag();
     const auto board = hasBoards ? std::optional(toLower(boardName)) : std::nullopt;
-    if (!mindjolt_->submitScore(score, board, {this, [] { endSubmission(true); }})) {
-        endSubmission(false);
+    const auto end = answerWithin(kScoreLimitMs, {this, endSubmission});
+    if (!mindjolt_->submitScore(score, board, {this, [end] { end(true); }})) {
+        end(false);
     }
 }
 

@@ -12,7 +12,8 @@ namespace portal_engine {
 struct OutsideModule;
 
 /// Connects the outside portal that the game's settings name for this host, and passes it medals
-/// and, where the network's own leader boards are off, scores.
+/// and, where the network's own leader boards are off, scores. A portal that does not answer in
+/// time counts as failed.
 class ModuleExternalApi final : public PrototypeModuleStatic {
 public:
     static constexpr std::string_view API_KONGREGATE = "kongregate";

@@ -16,6 +16,9 @@ using testing::IsEmpty;
 constexpr auto kSent = "event_form_close engine_close_submit_score_on_result";
 constexpr auto kNotSent = "event_form_close engine_close_submit_score_on_close_button";
 
+/// Later than any of the modules waits for a client.
+constexpr double kTooLateMs = 45'000;
+
 enum class Clients { Absent, Failing, Working };
 
 class OutsideModules : public RuntimeFixture {
@@ -24,7 +27,7 @@ protected:
         openPage();
         if (clients != Clients::Absent) {
             pilot::provideOutsideClients();
-            perRun<pilot::OutsideBehaviour>().works = clients == Clients::Working;
+            behaviour().works = clients == Clients::Working;
         }
         settings().kongregate_api_url = serveModule(KongregateClient::kClassName);
         settings().mindjolt_api_url = serveModule(MindJoltClient::kClassName);
@@ -58,6 +61,7 @@ protected:
         return calls;
     }
 
+    static pilot::OutsideBehaviour& behaviour() { return perRun<pilot::OutsideBehaviour>(); }
     static ModuleExternalApi& api() { return EngineGlobal::module_external_api(); }
     static ModuleExternalAds& ads() { return EngineGlobal::module_external_ads(); }
 };
@@ -100,6 +104,37 @@ TEST_F(OutsideModules, ASubmissionEndsWithoutAWorkingClientToo) {
             api().submit_score("id", "Arcade", 40, false);
             EXPECT_THAT(takeHeard(), ElementsAre(name == "kizi" ? kSent : kNotSent)) << name;
         }
+    }
+}
+
+TEST_F(OutsideModules, ASilentPortalFailsAndItsLateAnswerIsIgnored) {
+    prepare(Clients::Working);
+    behaviour().answerMs = kTooLateMs;
+    listenFor({EngineEvent::EXTERNAL_API_INITIALIZED});
+    api().activate();
+    loadSettings("<api><kizi>1</kizi></api>");
+    host.wait(kTooLateMs + 1000);
+    EXPECT_THAT(takeHeard(), ElementsAre(EngineEvent::EXTERNAL_API_INITIALIZED));
+    EXPECT_EQ(api().getApi("kizi"), nullptr);
+
+    prepare(Clients::Working);
+    behaviour().answerMs = kTooLateMs;
+    connect("<mindjolt>1</mindjolt>");
+    api().submit_score("id", "Arcade", 40, false);
+    host.wait(kTooLateMs + 1000);
+    EXPECT_THAT(takeHeard(), ElementsAre(kNotSent));
+}
+
+TEST_F(OutsideModules, OnlyAPageGivesOutsideHostsAccess) {
+    for (const auto platform : {Platform::Browser, Platform::Android}) {
+        prepare(Clients::Working);
+        loadSettings();
+        device().platform = platform;
+        settings().intergi_hosts = {"ads.example"};
+        EngineGlobal::set_ads("intergi");
+        ads().activate();
+        EXPECT_EQ(std::ranges::count(takeCalls(), "intergi.allowHosts(ads.example)"),
+                  platform == Platform::Browser ? 1 : 0);
     }
 }
 
@@ -161,7 +196,7 @@ TEST_F(OutsideModules, EveryAdvertisementEndsAndLeavesTheStageAsItWas) {
     for (const auto& [option, clients, hasAd, scales, events] : cases) {
         SCOPED_TRACE(option);
         prepare(clients);
-        perRun<pilot::OutsideBehaviour>().hasAd = hasAd;
+        behaviour().hasAd = hasAd;
         EngineGlobal::set_ads(option);
         connect("<mindjolt>1</mindjolt>", "<mochiads>1</mochiads>");
         EXPECT_EQ(ads().active(), option == "cpmstar" ? "mindjolt" : option);
@@ -169,10 +204,32 @@ TEST_F(OutsideModules, EveryAdvertisementEndsAndLeavesTheStageAsItWas) {
         const int objects = runtimeStage().numChildren();
         ads().showAd();
         EXPECT_EQ(runtimeStage().scaleMode() == ScaleMode::ShowAll, scales);
-        host.wait(2 * pilot::OutsideBehaviour::kAnswerMs);
+        host.wait(2 * behaviour().answerMs);
         EXPECT_EQ(takeHeard(), events);
         EXPECT_EQ(runtimeStage().numChildren(), objects);
         EXPECT_EQ(runtimeStage().scaleMode(), ScaleMode::NoScale);
+    }
+}
+
+TEST_F(OutsideModules, AnAdvertisementThatGoesOnTooLongIsCutOffOnce) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"mochiads", {"ad_start", "ad_finish"}},
+        {"intergi", {"ad_skip"}},
+        {"mindjolt", {"ad_finish"}},
+    };
+    for (const auto& [option, events] : cases) {
+        SCOPED_TRACE(option);
+        prepare(Clients::Working);
+        behaviour().answerMs = kTooLateMs;
+        EngineGlobal::set_ads(option);
+        connect("<mindjolt>1</mindjolt>", "<mochiads>1</mochiads>");
+        ads().showAd();
+        host.wait(kTooLateMs - 1000);
+        EXPECT_EQ(takeHeard(), events);
+        EXPECT_EQ(runtimeStage().getChildByName("advertisement"), nullptr);
+        EXPECT_EQ(runtimeStage().scaleMode(), ScaleMode::NoScale);
+        host.wait(2000);
+        EXPECT_THAT(takeHeard(), IsEmpty());
     }
 }
 

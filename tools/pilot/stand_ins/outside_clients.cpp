@@ -37,7 +37,7 @@ protected:
     bool request(const char* operation, List arguments, Answer answer) {
         const bool made = request(operation, std::move(arguments));
         if (made) {
-            scheduler().after(OutsideBehaviour::kAnswerMs, {this, std::move(answer)});
+            scheduler().after(behaviour().answerMs, {this, std::move(answer)});
         }
         return made;
     }

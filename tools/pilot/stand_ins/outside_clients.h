@@ -6,8 +6,7 @@ namespace pilot {
 /// one in force. The game turns to them only where its options and settings name one.
 struct OutsideBehaviour {
     /// How long an advertisement runs, and a portal takes to answer.
-    static constexpr double kAnswerMs = 1000;
-
+    double answerMs = 1000;
     /// False makes every request that can fail do so.
     bool works = true;
     /// False makes the networks skip their advertisement.
