@@ -10,7 +10,7 @@
 #include "portal_engine/events/engine_event.h"
 #include "portal_engine/modules/module_preloader.h"
 #include "portal_engine/modules/script/script_class_registry.h"
-#include "support/scenario.h"
+#include "scenarios/game_fixture.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ using testing::IsSupersetOf;
 using testing::SizeIs;
 
 constexpr double kUsualFrameRate = 60;
-constexpr std::string_view kMenu = "_AssetMainMenuPlayBtn";
+constexpr std::string_view kMainMenu = "_AssetMainMenuPlayBtn";
 
-class PortalStart : public support::Scenario {
+class PortalStart : public support::GameScenario {
 protected:
     /// Sets up a run in a page of the development portal.
     void launchInPage(std::vector<std::string> options = {}) {
@@ -40,14 +40,14 @@ protected:
         bool played = false;
         EXPECT_TRUE(waitUntil([&] {
             played = played || runtimeStage().frameRate != kUsualFrameRate;
-            return shows(kMenu);
+            return shows(kMainMenu);
         }));
         EXPECT_EQ(runtimeStage().frameRate, kUsualFrameRate);
         return played;
     }
 
     void winTheFirstLevel() {
-        pressWhenReady(kMenu);
+        pressWhenReady(kMainMenu);
         pressWhenReady("_AssetMissionsBtn");
         pressWhenReady("_AssetCloseBtn");
         wait(1000);
@@ -61,7 +61,7 @@ protected:
 TEST_F(PortalStart, OfflineTheRoadLeadsThroughPlayAndTheIntroAndNothingInterruptsPlay) {
     waitUntilReady("PlayButton");
     wait(3000);
-    EXPECT_FALSE(shows(kMenu));
+    EXPECT_FALSE(shows(kMainMenu));
     EXPECT_FALSE(shows("indicator"));
 
     press("PlayButton");
@@ -76,6 +76,22 @@ TEST_F(PortalStart, OfflineTheRoadLeadsThroughPlayAndTheIntroAndNothingInterrupt
     EXPECT_FALSE(shows("btn_ok")) << "an alert";
     EXPECT_FALSE(EngineGlobal::engine().modal());
     EXPECT_THAT(reports, testing::Each(testing::HasSubstr("game-walkthrough")));
+}
+
+TEST_F(PortalStart, OfflineAWholeCampaignGoesByWithoutADialog) {
+    constexpr int kLevels = 3;
+    configure(std::vector<support::TestLevel>(kLevels, {.goal = '1', .goalCount = 1}));
+    startGame(kNewCampaign);
+    for (int level = 1; level <= kLevels; ++level) {
+        place(0, 0);
+        wait(3000);
+        ASSERT_FALSE(EngineGlobal::engine().modal()) << level;
+        ASSERT_FALSE(shows("btn_ok")) << "an alert after level " << level;
+        if (level < kLevels) {
+            choose(kNext);
+        }
+    }
+    EXPECT_THAT(effectNames("api_event"), Contains("event_send_score_canceled").Times(kLevels));
 }
 
 TEST_F(PortalStart, APhoneNeedsNoPlayButton) {
@@ -126,7 +142,7 @@ TEST_F(PortalStart, AChallengeWithoutItsPlayersStillLetsTheGameStart) {
                 Failure::reply(Record{{"error", 0}, {"value", Record{{"challenge_id", "1"}}}}));
     launchInPage({"--param", "challenge=1"});
     pressWhenReady("btn_play");
-    waitUntilShown(kMenu);
+    waitUntilShown(kMainMenu);
 }
 
 TEST_F(PortalStart, ASharedLevelBringsPlayEvenAfterAnAdvertisementAndSkipsTheIntro) {
@@ -177,7 +193,7 @@ TEST_F(PortalStart, ThePauseCoversTheGameUntilPlay) {
 
     EXPECT_THAT(effectNames("api_event"),
                 testing::ElementsAre("event_pause_on", "event_error", "event_pause_off"));
-    waitUntilReady(kMenu);
+    waitUntilReady(kMainMenu);
 }
 
 TEST_F(PortalStart, AWonLevelShowsItsMedalsToast) {

@@ -51,9 +51,9 @@ void endAd(Sprite& container, std::string_view event) {
 /// Ends an advertisement for which the stage is scaled: when called, or at the time limit.
 Callback<> scaledAdEnd(const Container& container) {
     Callback<> end{container.get(), [holder = container.get()] {
-                             setStageScaled(false);
-                             endAd(*holder, ExternalAdsEvent::FINISH);
-                         }};
+                       setStageScaled(false);
+                       endAd(*holder, ExternalAdsEvent::FINISH);
+                   }};
     scheduler().after(kAdLimitMs, end);
     return end;
 }

@@ -124,7 +124,8 @@ void ModuleExternalApi::connectKizi() {
     };
     const auto& game = EngineGlobal::module_game_info();
     client.setContext(game.kizi_game_name(), game.kizi_encryption_key());
-    client.connect(device().url, EngineGlobal::launch_vars(), kKiziLogLevel, answerWithin(kConnectLimitMs, {this, onAnswer}));
+    client.connect(device().url, EngineGlobal::launch_vars(), kKiziLogLevel,
+                   answerWithin(kConnectLimitMs, {this, onAnswer}));
 }
 
 void ModuleExternalApi::endAttempt() {

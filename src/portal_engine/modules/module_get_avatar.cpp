@@ -17,9 +17,9 @@ Value ModuleGetAvatar::getGlobalAvatar() const {
     return EngineGlobal::unpackPayload(avatar_data_);
 }
 
-Value ModuleGetAvatar::keep(const Value& content) {
+void ModuleGetAvatar::takeIn(const Value& content) {
     avatar_data_ = content.optionalText();
-    return avatar_data_;
+    avatarIntialized();
 }
 
 }  // namespace portal_engine

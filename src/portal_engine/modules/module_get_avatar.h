@@ -19,8 +19,11 @@ public:
     /// Null when there is no avatar, or it does not unpack.
     platform::Value getGlobalAvatar() const;
 
+    /// Ends the lookup. The loader calls it itself.
+    void avatarIntialized() { finish(avatar_data_); }
+
 private:
-    platform::Value keep(const platform::Value& content) override;
+    void takeIn(const platform::Value& content) override;
 
     std::optional<std::string> avatar_data_{UNSET};
 };

@@ -16,9 +16,9 @@ std::optional<std::string> ModuleGetChallenge::pendingId() const {
     return challenge_ ? challenge_->challenge_id() : std::nullopt;
 }
 
-Value ModuleGetChallenge::keep(const Value& content) {
+void ModuleGetChallenge::takeIn(const Value& content) {
     challenge_ = std::make_shared<StructureChallenge>(content.record());
-    return challenge_;
+    challengeIntiaized();
 }
 
 }  // namespace portal_engine

@@ -16,8 +16,11 @@ public:
     /// The identifier of a challenge that has not been settled yet.
     std::optional<std::string> pendingId() const;
 
+    /// Ends the lookup. The loader calls it itself.
+    void challengeIntiaized() { finish(challenge_); }
+
 private:
-    platform::Value keep(const platform::Value& content) override;
+    void takeIn(const platform::Value& content) override;
 
     std::shared_ptr<StructureChallenge> challenge_;
 };

@@ -26,12 +26,12 @@ Record ModuleGetLevel::getGlobalLevelInfo() const {
     };
 }
 
-Value ModuleGetLevel::keep(const Value& content) {
+void ModuleGetLevel::takeIn(const Value& content) {
     level_data_ = content[GameGateway::LEVEL].optionalText();
     imageUrl_ = content[GameGateway::LEVEL_IMAGE_URL].optionalText();
     levelUrl_ = content[GameGateway::LEVEL_URL].optionalText();
     levelName_ = content[GameGateway::LEVEL_NAME].optionalText();
-    return level_data_;
+    levelIntiaized();
 }
 
 }  // namespace portal_engine

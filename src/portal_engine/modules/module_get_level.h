@@ -20,8 +20,11 @@ public:
     /// "level", "image_url", "level_url" and "level_name", each null when unknown.
     platform::Record getGlobalLevelInfo() const;
 
+    /// Ends the lookup. The loader calls it itself.
+    void levelIntiaized() { finish(level_data_); }
+
 private:
-    platform::Value keep(const platform::Value& content) override;
+    void takeIn(const platform::Value& content) override;
 
     std::optional<std::string> level_data_;
     std::optional<std::string> imageUrl_;

@@ -17,9 +17,9 @@ Value ModuleGetSet::getGlobalSet() const {
     return EngineGlobal::unpackPayload(set_data_);
 }
 
-Value ModuleGetSet::keep(const Value& content) {
+void ModuleGetSet::takeIn(const Value& content) {
     set_data_ = content.optionalText();
-    return set_data_;
+    setIntiaized();
 }
 
 }  // namespace portal_engine

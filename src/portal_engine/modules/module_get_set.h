@@ -16,8 +16,11 @@ public:
     /// Null when there is no set, or it does not unpack.
     platform::Value getGlobalSet() const;
 
+    /// Ends the lookup. The loader calls it itself.
+    void setIntiaized() { finish(set_data_); }
+
 private:
-    platform::Value keep(const platform::Value& content) override;
+    void takeIn(const platform::Value& content) override;
 
     std::optional<std::string> set_data_;
 };

@@ -64,12 +64,12 @@ void ModuleMainBackground::activate(const List& arguments) {
 }
 
 void ModuleMainBackground::clearModule() {
-    if (!sp_module_) {
+    if (!sp_module) {
         return;
     }
     clearEvents();
-    sp_module_->dispose();
-    sp_module_.reset();
+    sp_module->dispose();
+    sp_module.reset();
     panel_.reset();
     picture_.reset();
     indicator_.reset();
@@ -96,18 +96,18 @@ void ModuleMainBackground::startAction() {
 }
 
 void ModuleMainBackground::iniModule() {
-    sp_module_ = EngineGlobal::stage().add<Sprite>();
-    sp_module_->name = "backdrop";
+    sp_module = EngineGlobal::stage().add<Sprite>();
+    sp_module->name = "backdrop";
     EngineGlobal::skin_manager().getSkin(SkinManager::MAIN_BACKGROUND_SKIN,
                                          {this, &ModuleMainBackground::onSkin});
 }
 
 void ModuleMainBackground::onSkin(std::shared_ptr<SkinItem> skin) {
     // The answer may be to an activation that has ended since.
-    if (!sp_module_ || panel_) {
+    if (!sp_module || panel_) {
         return;
     }
-    obj_module_ = std::move(skin);
+    obj_module = std::move(skin);
     iniModuleSkin();
     if (requesting_) {
         showIndicator();
@@ -116,26 +116,26 @@ void ModuleMainBackground::onSkin(std::shared_ptr<SkinItem> skin) {
 
 void ModuleMainBackground::iniModuleSkin() {
     RoundRect::Look look{.borderWidth = 0, .corner = 0};
-    look.top = obj_module_->colorParam("color_top", look.top);
-    look.bottom = obj_module_->colorParam("color_bottom", look.bottom);
-    panel_ = sp_module_->add<RoundRect>(kInitialPanelSide, kInitialPanelSide, look);
-    if (obj_module_->skin()) {
+    look.top = obj_module->colorParam("color_top", look.top);
+    look.bottom = obj_module->colorParam("color_bottom", look.bottom);
+    panel_ = sp_module->add<RoundRect>(kInitialPanelSide, kInitialPanelSide, look);
+    if (obj_module->skin()) {
         addSkinElements();
     }
-    sp_module_->alpha = 0;
-    fade(*sp_module_, 1);
+    sp_module->alpha = 0;
+    fade(*sp_module, 1);
     layOut();
 }
 
 void ModuleMainBackground::addSkinElements() {
-    picture_ = obj_module_->getElementByClassName("MainBackgroundElement");
+    picture_ = obj_module->getElementByClassName("MainBackgroundElement");
     if (picture_) {
         naturalBounds_ = picture_->localBounds();
-        sp_module_->addChild(picture_);
+        sp_module->addChild(picture_);
     }
-    indicator_ = obj_module_->getElementByClassName("AssetLoader");
+    indicator_ = obj_module->getElementByClassName("AssetLoader");
     if (!indicator_) {
-        indicator_ = obj_module_->getElementByClassName("Loader");
+        indicator_ = obj_module->getElementByClassName("Loader");
     }
     if (indicator_) {
         indicator_->name = "indicator";
@@ -144,7 +144,7 @@ void ModuleMainBackground::addSkinElements() {
         if (const auto text = indicator_->getChildByName<TextField>("txt")) {
             text->setText({});
         }
-        sp_module_->addChild(indicator_);
+        sp_module->addChild(indicator_);
     }
 }
 
@@ -159,8 +159,8 @@ void ModuleMainBackground::layOut() {
         indicator_->setPosition({roundHalfUp(width / 2), roundHalfUp(height / 2)});
     }
     if (picture_) {
-        const double scale = pictureScale(obj_module_->textParam("scale"), naturalBounds_, stage);
-        const Point share = alignmentShare(obj_module_->textParam("align"));
+        const double scale = pictureScale(obj_module->textParam("scale"), naturalBounds_, stage);
+        const Point share = alignmentShare(obj_module->textParam("align"));
         picture_->setScale(scale);
         picture_->setPosition({(width - naturalBounds_.width * scale) * share.x,
                                (height - naturalBounds_.height * scale) * share.y});

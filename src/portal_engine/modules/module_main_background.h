@@ -8,7 +8,6 @@
 namespace portal_engine {
 
 class RoundRect;
-class SkinItem;
 
 /// The backdrop behind the dialogs while the engine is modal: a gradient, the skin's picture, and
 /// an indicator that shows while a module waits for the portal.
@@ -31,9 +30,7 @@ private:
     void showIndicator();
     void hideIndicator();
 
-    std::shared_ptr<SkinItem> obj_module_;
     // All null while the backdrop is down; the last two also when the skin has no look.
-    std::shared_ptr<platform::Sprite> sp_module_;
     std::shared_ptr<RoundRect> panel_;
     std::shared_ptr<platform::Sprite> picture_;
     std::shared_ptr<platform::Sprite> indicator_;

@@ -43,10 +43,10 @@ RoundRect::Look lookOf(const SkinItem& skin) {
 
 void ModuleMiniLanguageSelector::clearModule() {
     clearEvents();
-    if (sp_module_) {
-        sp_module_->dispose();
+    if (sp_module) {
+        sp_module->dispose();
     }
-    sp_module_.reset();
+    sp_module.reset();
     marker_.reset();
     caption_.reset();
     arr_buttons_.clear();
@@ -66,29 +66,29 @@ void ModuleMiniLanguageSelector::clearEvents() {
 }
 
 void ModuleMiniLanguageSelector::startAction() {
-    if (!sp_module_) {
+    if (!sp_module) {
         iniModule();
     }
 }
 
 void ModuleMiniLanguageSelector::iniModule() {
-    sp_module_ = EngineGlobal::stage().add<Sprite>();
-    sp_module_->name = "language_strip";
+    sp_module = EngineGlobal::stage().add<Sprite>();
+    sp_module->name = "language_strip";
     EngineGlobal::skin_manager().getSkin(SkinManager::PRELOADER_LANGUAGE_SKIN,
                                          {this, &ModuleMiniLanguageSelector::onSkin});
 }
 
 void ModuleMiniLanguageSelector::onSkin(std::shared_ptr<SkinItem> skin) {
     // The answer may be to an activation that has ended since.
-    if (sp_module_ && sp_module_->children().empty() && skin->skin()) {
-        obj_module_ = std::move(skin);
+    if (sp_module && sp_module->children().empty() && skin->skin()) {
+        obj_module = std::move(skin);
         iniModuleSkin();
     }
 }
 
 void ModuleMiniLanguageSelector::iniModuleSkin() {
-    marker_ = obj_module_->getElementByClassName("Selected");
-    caption_ = obj_module_->getElementByClassName("TextLanguage");
+    marker_ = obj_module->getElementByClassName("Selected");
+    caption_ = obj_module->getElementByClassName("TextLanguage");
     if (!marker_ || !caption_) {
         return;
     }
@@ -97,15 +97,15 @@ void ModuleMiniLanguageSelector::iniModuleSkin() {
     showLanguage();
     centre();
 
-    sp_module_->alpha = 0;
-    sp_module_->y = kDropFromY;
-    tweens().to(*sp_module_, {.alpha = 1}, {.time = kFadeSeconds, .ease = Ease::OutSine});
-    tweens().to(*sp_module_, {.y = kPadding}, {.time = kDropSeconds, .ease = Ease::OutBounce});
+    sp_module->alpha = 0;
+    sp_module->y = kDropFromY;
+    tweens().to(*sp_module, {.alpha = 1}, {.time = kFadeSeconds, .ease = Ease::OutSine});
+    tweens().to(*sp_module, {.y = kPadding}, {.time = kDropSeconds, .ease = Ease::OutBounce});
 }
 
 void ModuleMiniLanguageSelector::makeFlags() {
     for (const auto& code : EngineGlobal::game_info().languages()) {
-        if (const auto flag = obj_module_->getElementByClassName(code)) {
+        if (const auto flag = obj_module->getElementByClassName(code)) {
             flag->name = code;
             flag->handCursor = true;
             flag->touchChildren = false;
@@ -119,12 +119,12 @@ void ModuleMiniLanguageSelector::makeFlags() {
 void ModuleMiniLanguageSelector::arrange() {
     double rowWidth = -kPadding;
     double rowHeight = 0;
-    sp_module_->addChild(marker_);
+    sp_module->addChild(marker_);
     for (const auto& flag : arr_buttons_) {
         flag->setPosition({rowWidth + kInset, kInset});
         rowWidth += kPadding + flag->width();
         rowHeight = std::max(rowHeight, flag->height());
-        sp_module_->addChild(flag);
+        sp_module->addChild(flag);
     }
     const Sprite* current = currentFlag();
     marker_->setPosition({current ? current->x : 0, kInset});
@@ -133,13 +133,13 @@ void ModuleMiniLanguageSelector::arrange() {
     const double height = roundHalfUp(rowHeight + 2 * kPadding + caption_->height());
     caption_->setPosition({roundHalfUp((width - caption_->width()) / 2), rowHeight + kPadding});
     caption_->touchable = false;
-    sp_module_->addChild(caption_);
-    sp_module_->addChildAt(std::make_shared<RoundRect>(width, height, lookOf(*obj_module_)), 0);
+    sp_module->addChild(caption_);
+    sp_module->addChildAt(std::make_shared<RoundRect>(width, height, lookOf(*obj_module)), 0);
 }
 
 void ModuleMiniLanguageSelector::centre() {
-    if (sp_module_) {
-        sp_module_->x = roundHalfUp((EngineGlobal::stage().stageWidth() - sp_module_->width()) / 2);
+    if (sp_module) {
+        sp_module->x = roundHalfUp((EngineGlobal::stage().stageWidth() - sp_module->width()) / 2);
     }
 }
 

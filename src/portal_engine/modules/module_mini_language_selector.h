@@ -8,8 +8,6 @@
 
 namespace portal_engine {
 
-class SkinItem;
-
 /// A strip of flags that drops in at the top of the stage, for choosing the language. It goes when
 /// any dialog module closes.
 class ModuleMiniLanguageSelector final : public PrototypeModuleStatic {
@@ -30,8 +28,6 @@ private:
     void showLanguage();
     const platform::Sprite* currentFlag() const;
 
-    std::shared_ptr<SkinItem> obj_module_;
-    std::shared_ptr<platform::Sprite> sp_module_;
     std::shared_ptr<platform::Sprite> marker_;
     std::shared_ptr<platform::Sprite> caption_;
     std::vector<std::shared_ptr<platform::Sprite>> arr_buttons_;

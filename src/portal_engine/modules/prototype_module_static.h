@@ -1,9 +1,13 @@
 #pragma once
 
-#include "platform/core/object.h"
+#include <memory>
+
+#include "platform/display/sprite.h"
 #include "portal_engine/modules/interfaces/i_module.h"
 
 namespace portal_engine {
+
+class SkinItem;
 
 /// The base of the modules that need no script and do all their work in their own code.
 class PrototypeModuleStatic : public platform::Object, public IModule {
@@ -26,6 +30,10 @@ protected:
     virtual void iniModule() {}
     /// Builds the display, once the skin is in.
     virtual void iniModuleSkin() {}
+
+    // For a module that shows something: its root while it is up, and its skin once that is in.
+    std::shared_ptr<platform::Sprite> sp_module;
+    std::shared_ptr<SkinItem> obj_module;
 };
 
 }  // namespace portal_engine

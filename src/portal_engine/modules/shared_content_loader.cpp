@@ -26,7 +26,7 @@ void SharedContentLoader::clearEvents() {
 void SharedContentLoader::startAction() {
     const std::string id = EngineGlobal::launch_vars()[kind_.launchParameter].toTextOr();
     if (id.empty()) {
-        finish(nullptr);
+        takeIn(nullptr);
         return;
     }
     id_ = id;
@@ -38,11 +38,10 @@ void SharedContentLoader::startAction() {
 void SharedContentLoader::onAnswer(const Event& event) {
     EngineEvent::raise(EngineEvent::ENGINE_REQUEST_STOP);
     const RemotingReply reply(event.value());
-    finish(reply.ok() ? reply.value : nullptr);
+    takeIn(reply.ok() ? reply.value : nullptr);
 }
 
-void SharedContentLoader::finish(const Value& content) {
-    Value result = keep(content);
+void SharedContentLoader::finish(Value result) {
     finished_ = true;
     clearEvents();
     EngineEvent::raise(kind_.finishEvent, std::move(result));

@@ -29,8 +29,10 @@ protected:
 
     explicit SharedContentLoader(const Kind& kind);
 
-    /// Keeps what the portal sent, which is null after any failure, and answers the event's value.
-    virtual platform::Value keep(const platform::Value& content) = 0;
+    /// Keeps what the portal sent, which is null after any failure, and ends the lookup.
+    virtual void takeIn(const platform::Value& content) = 0;
+    /// Ends the lookup, and announces that with this value.
+    void finish(platform::Value result);
     bool finished() const { return finished_; }
 
     std::optional<std::string> id_;
@@ -40,7 +42,6 @@ private:
     void clearEvents() override;
     void startAction() override;
     void onAnswer(const platform::Event& event);
-    void finish(const platform::Value& content);
 
     Kind kind_;
     std::shared_ptr<GameGateway> gateway_;

@@ -7,14 +7,20 @@
 #include <string_view>
 
 #include "platform/core/bitmap.h"
+#include "platform/core/events.h"
 #include "platform/display/sprite.h"
 
 namespace portal_engine {
 
+/// The event of the picture cache. It is never raised: a picture just appears in its holder.
+struct GalleryManagerEvent {
+    static constexpr std::string_view COMPLETE = "gallery_manager_complete";
+};
+
 /// Shows the portal's pictures, such as avatars and medals, in the containers that it is given. It
 /// downloads one at a time, in the order asked, and keeps each for the whole run. One that cannot
 /// be had is a single white pixel from then on.
-class GalleryManager final : public platform::Object {
+class GalleryManager final : public platform::EventDispatcher {
 public:
     /// The cache needs no start.
     void activate() {}
