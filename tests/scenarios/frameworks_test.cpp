@@ -30,7 +30,8 @@ protected:
             return seen.object->name == "_AssetMainMenuMoreGamesBtn";
         });
         return std::any_of(button, objects.end(), [](const pilot::Sighting& seen) {
-            return dynamic_cast<addons::KelvarixMoreGamesNatificatorImage*>(seen.object) != nullptr;
+            return dynamic_cast<addons::KelvarixMoreGamesNatificatorImage*>(seen.object) &&
+                   seen.alpha > 0;
         });
     }
 };
@@ -82,6 +83,10 @@ TEST_F(Frameworks, GamesNewSinceAnOfflineStartAreAnnouncedUntilTheyHaveBeenSeen)
     settings().catalogue_host = portal.origin();
     bootToMainMenu();
     EXPECT_TRUE(badgeShows());
+    pressWhenReady("_AssetMainMenuPlayBtn");
+    waitUntilReady("_AssetBackBtn");
+    EXPECT_TRUE(waitUntil([] { return !badgeShows(); })) << "it leaves with its button";
+    press("_AssetBackBtn");
     command("deactivate");
     EXPECT_EQ(toJson(effects("native").back()["args"]),
               R"(["notifications_new_games","New Games","Hey guys! We've got new games.",4])");
