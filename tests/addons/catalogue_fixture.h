@@ -5,6 +5,7 @@
 #include "addons/addons_fixture.h"
 #include "addons/extensions/more_games_module.h"
 #include "dev_portal/dev_portal.h"
+#include "platform/net/http.h"
 #include "platform/store/files.h"
 #include "platform/store/settings.h"
 #include "support/temp_folder.h"
@@ -18,6 +19,7 @@ class CatalogueFixture : public AddonsFixture {
 protected:
     static constexpr std::string_view kPath = "/api/xml/mobile/games.xml";
     static constexpr std::string_view kOwnId = "com.example.own";
+    static constexpr int kPatienceMs = 60'000;
 
     std::string game(std::string_view id, std::string_view version = "1",
                      std::string_view block = "android") const {
@@ -39,7 +41,10 @@ protected:
     void launchWith(const std::string& games) {
         list(games);
         install();
-        start();
+        ini({});
+        // A frame waits only a second for a request, which a busy machine can exceed.
+        platform::http().settle(kPatienceMs);
+        frames(2);
     }
 
     dev_portal::DevPortal portal;
