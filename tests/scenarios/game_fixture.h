@@ -38,6 +38,7 @@ protected:
     static constexpr std::string_view kContinueSurvival = "_AssetContinueRelaxBtn";
     static constexpr std::string_view kPause = "_AssetGamePauseBtn";
     static constexpr std::string_view kShop = "_AssetGameShopBtn";
+    static constexpr std::string_view kHelp = "_AssetGameHelpBtn";
     static constexpr std::string_view kNext = "_AssetNextBtn";
     static constexpr std::string_view kRestart = "_AssetRestartBtn";
     static constexpr std::string_view kMenu = "_AssetMenutBtn";

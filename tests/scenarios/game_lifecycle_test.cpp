@@ -89,6 +89,50 @@ TEST_F(Lifecycle, ALevelHasOneOutcomeAndTheWinPrevails) {
     EXPECT_EQ(std::ranges::count(effectNames("sound"), "AssetSoundVictory"), 1);
 }
 
+TEST_F(Lifecycle, NoPressBesideAnEndScreenCostsTheWin) {
+    startThreeLevels();
+    const auto pressThePlayScreensButtons = [&] {
+        for (const std::string_view button : {kPause, kShop, kHelp}) {
+            tap(centerOf(button));
+        }
+    };
+    place(0, 0);
+    pressThePlayScreensButtons();
+    choose(kNext);
+    // The shop had the offers of the level before.
+    EXPECT_EQ(screens(), "GameForm,HelpForm");
+    EXPECT_EQ(readStore(kCampaignStore)["level"].text(), "level_2");
+    press("_AssetCloseBtn");
+    waitUntilGone("HelpForm");
+
+    win();
+    pressThePlayScreensButtons();
+    for (const char* dialog : {"HelpForm", "Shop"}) {
+        pressWhenReady("_AssetCloseBtn");
+        waitUntilGone(dialog);
+    }
+    choose(kNext);
+    win();
+    press(kNext);
+    pressThePlayScreensButtons();
+    wait(kCurtainMs);
+    EXPECT_EQ(screens(), "GameForm,VictoryForm");
+    choose(kNext);
+    EXPECT_EQ(screens(), "MainMenu");
+    EXPECT_EQ(readStore(kCampaignStore)["companyCompleted"], Value(true));
+}
+
+TEST_F(Lifecycle, AGameStartedBesideTheSettingsClosesThem) {
+    configure({{}});
+    bootToMainMenu();
+    press("_AssetMainMenuSettingsBtn");
+    press("_AssetMainMenuPlayBtn");
+    wait(kCurtainMs);
+    tap(areaOf(kNewCampaign).center() - Point{150, 0});
+    wait(kCurtainMs);
+    EXPECT_EQ(screens(), "GameForm");
+}
+
 TEST_F(Lifecycle, PressesUnderTheCurtainStartAndChangeNothing) {
     startThreeLevels();
     win();

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "game/data/global.h"
 #include "game/media/music.h"
 #include "game/media/sound_fx.h"
@@ -90,6 +92,11 @@ TEST_F(Screens, HelpIsPagedByButtonsFlicksAndSlowDrags) {
     expectPage("5");
     flick(-200);
     expectPage("5");
+    pickUp(middle);
+    command(fmt::format("move {} {}", middle.x + 100, middle.y));
+    expectPage("4");
+    dropAt(middle + Point{200, 0});
+    expectPage("4");
 
     press("_AssetRadioBtn2");
     press("_AssetCloseBtn");

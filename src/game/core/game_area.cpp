@@ -126,6 +126,8 @@ void GameArea::nextLevel(int step, bool end) {
         showSteps(0);
     }
     if (!isFirstStart_) {
+        // Its offers and its money are those of the level that has ended.
+        destroyForm(Forms::Shop);
         startCurtain();
         clearBoardForLevel();
     }

@@ -46,22 +46,21 @@ void ScrollBase::onTouch(const TouchEvent& event) {
         beginPoint_ = touch->location(target_).x;
         xOffSet_ = touch->location(*touch->target).x - startX_;
         pointsSum_ = 0;
-        moved_ = false;
+        endIsDue_ = false;
     } else if (touch->phase == TouchPhase::Moved && swipeDirection() == 0) {
         followMove(*touch);
-    } else if (touch->phase == TouchPhase::Ended && moved_) {
-        // A mere tap reports nothing: it would send a strip that is on its way back again.
+    } else if (touch->phase == TouchPhase::Ended && endIsDue_) {
         onMouseEnded(swipeDirection());
     }
 }
 
 void ScrollBase::followMove(const Touch& touch) {
-    moved_ = true;
     const double finger = touch.location(*target_.parent()).x;
     const double dragPosition = finger - touch.target->x - xOffSet_;
     pointsSum_ = touch.location(target_).x - beginPoint_;
     const bool swipes = swipeDirection() != 0;
-    if (swipes && !isAtContentEnd(*touch.target)) {
+    endIsDue_ = !swipes || isAtContentEnd(*touch.target);
+    if (!endIsDue_) {
         onMouseEnded(swipeDirection());
     } else if (swipes || finger > -showWidth_ * kLeftReach) {
         onMouseMove(dragPosition);

@@ -43,7 +43,9 @@ private:
     double xOffSet_ = 0;
     /// The finger's travel relative to the content, which itself follows the finger.
     double pointsSum_ = 0;
-    bool moved_ = false;
+    /// The touch has dragged the content, which must settle when it ends. Not so after a tap or a
+    /// reported swipe: one more report would send the content back, or on by a second step.
+    bool endIsDue_ = false;
 };
 
 }  // namespace game
