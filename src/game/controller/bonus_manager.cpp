@@ -31,9 +31,12 @@ void changeStock(const IPropertySet& change) {
 }  // namespace
 
 BonusManager::BonusManager(RunKey /*key*/) {
+    init();
+}
+
+void BonusManager::init() {
     facade().registerProxy(BonusesProxy::NAME, state_);
-    gameProxy().dispatcher.addEventListener(GameEvents::CLEAR_GAME, state_.get(),
-                                            &BonusesProxy::clear);
+    gameProxy().dispatcher.addEventListener(GameEvents::CLEAR_GAME, this, &BonusManager::onClear);
 }
 
 void BonusManager::useNewBonus(const UnitPtr& bonus, const TilePtr& tile) {
@@ -73,7 +76,7 @@ UnitPtr BonusManager::turnTabletInto(const UnitPtr& tablet, std::string_view id)
     if (!UnitsManager::isUnitCorrectToClone(id)) {
         return nullptr;
     }
-    UnitPtr copy = GameUnitsRepository::getElementMcById(id);
+    UnitPtr copy = GameUnitsRepository::getInstance().getElementMcById(id);
     copy->byTablet = true;
     SoundFX::play(SoundsRepository::ASSET_SOUND_USETABLET);
     GameFieldManager::getInstance().setAfterGradation(copy, tablet->thisTile);

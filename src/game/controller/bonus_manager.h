@@ -12,7 +12,6 @@ namespace game {
 /// stock itself is kept by the two `BonusPanel`s, which hear of every change as a stock event.
 class BonusManager final : public platform::Object {
 public:
-    /// Registers the `BonusesProxy`.
     explicit BonusManager(platform::RunKey key);
 
     static BonusManager& getInstanse() { return platform::perRun<BonusManager>(); }
@@ -46,6 +45,10 @@ public:
     static bool isLoadedBonusAllreadyTaked(std::string_view id);
 
 private:
+    /// Registers the `BonusesProxy`.
+    void init();
+    void onClear() { state_->clear(); }
+
     void usePoison(const UnitPtr& poison, const TilePtr& tile);
     static void landTablet(const UnitPtr& tablet, const TilePtr& tile);
     void spendCharge(std::string_view id);

@@ -1,13 +1,24 @@
 #pragma once
 
-#include <string_view>
+#include "game/data/game_proxy.h"
+#include "platform/core/run.h"
 
 namespace game {
 
 /// Hands the game configuration to the game model.
-struct GameConfigDistribution {
+class GameConfigDistribution final {
+public:
+    explicit GameConfigDistribution(platform::RunKey /*key*/) {}
+
+    static GameConfigDistribution& getInstance() {
+        return platform::perRun<GameConfigDistribution>();
+    }
+
     /// Only the first call reads it.
-    static void init();
+    void init();
+
+private:
+    GameProxy& model_ = gameProxy();
 };
 
 }  // namespace game

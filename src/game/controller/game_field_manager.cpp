@@ -39,7 +39,7 @@ void GameFieldManager::dropUnit(const UnitPtr& unit) {
         return isWithinDrop(*unit, *candidate) && model_.isFree(*candidate);
     });
     if (tile == model_.arrTiles.end()) {
-        refuseUnit(unit);
+        returnUnitInQueue(unit);
         return;
     }
     recordUnit(unit, *tile);
@@ -62,7 +62,7 @@ void GameFieldManager::dropBonus(const UnitPtr& bonus) {
         }
     }
     if (!offered) {
-        refuseUnit(bonus);
+        returnUnitInQueue(bonus);
         return;
     }
     facade().sendNotification(Constants::REMOVE_UNIT_IF_ON_NOT_FREE);
@@ -76,7 +76,7 @@ void GameFieldManager::checkUnitsOnFieldQuick(const UnitPtr& unit, const TilePtr
     GameArea::newPanelCommand(Constants::CREATE_UNIT);
 }
 
-void GameFieldManager::refuseUnit(const UnitPtr& unit) {
+void GameFieldManager::returnUnitInQueue(const UnitPtr& unit) {
     facade().sendNotification(Constants::REMOVE_UNIT_IF_ON_NOT_FREE);
     if (UnitsManager::getInstance().isQueued(*unit)) {
         GameArea::newPanelCommand(Constants::RETURN_UNIT, unit);
@@ -91,7 +91,7 @@ void GameFieldManager::setAfterGradation(const UnitPtr& unit, const TilePtr& til
 void GameFieldManager::setStartUnitsOnField(const FieldElements& elements) {
     for (const auto& [uid, tid] : elements) {
         const TilePtr tile = getTileById(tid);
-        const UnitPtr unit = GameUnitsRepository::getElementMcById(uid);
+        const UnitPtr unit = GameUnitsRepository::getInstance().getElementMcById(uid);
         if (tile && unit && model_.isFree(*tile) && !UnitsManager::isBonus(uid)) {
             recordUnit(unit, tile);
             unit->setPosition(tile->position());

@@ -17,8 +17,8 @@ public:
     void checkUnitsOnField(const UnitPtr& unit);
     /// The tap: the unit takes the free tile at once, and then flies there.
     void checkUnitsOnFieldQuick(const UnitPtr& unit, const TilePtr& tile);
-    /// Takes the picked-up unit off the board. One that came from the queue goes back there.
-    static void refuseUnit(const UnitPtr& unit);
+    /// Takes the picked-up unit off the board, and back to the queue if it came from there.
+    static void returnUnitInQueue(const UnitPtr& unit);
     /// Sets a unit that the game itself has made. All that follows from it runs inside this call.
     void setAfterGradation(const UnitPtr& unit, const TilePtr& tile);
     /// Lays a board out silently. Entries that name no free tile, or no unit that can stand on one,

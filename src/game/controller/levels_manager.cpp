@@ -44,6 +44,10 @@ void LevelsManager::onClear() {
     isFirstStepByContinueRelax_ = false;
 }
 
+int LevelsManager::maxLevel() {
+    return location().maxLevel();
+}
+
 void LevelsManager::nextLevel(int step) {
     LocationVO& levels = location();
     const bool startsGame = levelNum_ == 0;
@@ -52,8 +56,8 @@ void LevelsManager::nextLevel(int step) {
     if (step != 0 && !gameProxy().isSurvival()) {
         levels.getCurrWinUnitId(titleLevel_);
     }
-    isLastLevel_ = levelNum_ == levels.maxLevel();
-    if (!global().isLevelFinish && levelNum_ > 0 && levelNum_ < levels.maxLevel()) {
+    isLastLevel_ = levelNum_ == maxLevel();
+    if (!global().isLevelFinish && levelNum_ > 0 && levelNum_ < maxLevel()) {
         levelNum_ += step;
     }
     BonusManager::updateBonusesValue(PropertySet::Empty());

@@ -20,6 +20,7 @@ public:
 
     /// The identifier of the level being played.
     const std::string& titleLevel() const { return titleLevel_; }
+    static int maxLevel();
     bool isLastLevel() const { return isLastLevel_; }
     /// One ahead of the level being played, except on the last level and after a restart.
     int levelNum() const { return levelNum_; }

@@ -2,7 +2,6 @@
 
 #include "game/controller/levels_manager.h"
 #include "game/controller/publisher_services.h"
-#include "game/data/game_proxy.h"
 #include "game/data/global.h"
 
 namespace game {
@@ -28,8 +27,8 @@ constexpr int kEndlessLifeSteps = 500;
 
 }  // namespace
 
-void MedalsManager::chekcAndShowMedals() {
-    if (gameProxy().isSurvival()) {
+void MedalsManager::chekcAndShowMedals() const {
+    if (model_.isSurvival()) {
         if (global().steps == kEndlessLifeSteps) {
             awardMedal(Constants::MedalEndlessLife);
         }

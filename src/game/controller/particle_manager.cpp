@@ -22,8 +22,9 @@ ParticleManager::ParticleManager(RunKey /*key*/) {
                                             &ParticleManager::onTick);
 }
 
-void ParticleManager::addParticleOnObject(const Unit& unit) {
+void ParticleManager::addParticleOnObject(const Unit& unit, std::string_view kind) {
     auto system = Assets::getParticle();
+    system->name = kind;
     system->setPosition(unit.position());
     system->start(kEmissionSeconds);
     system->advanceTime(kHeadStartSeconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/constants.h"
 #include "game/view/unit.h"
 #include "platform/core/run.h"
 #include "platform/display/particle_system.h"
@@ -13,8 +14,9 @@ public:
 
     static ParticleManager& getInstance() { return platform::perRun<ParticleManager>(); }
 
-    /// Starts a burst that follows the unit, and ends by itself.
-    void addParticleOnObject(const Unit& unit);
+    /// Starts a burst that follows the unit, and ends by itself. `kind` only names it.
+    void addParticleOnObject(const Unit& unit,
+                             std::string_view kind = Constants::TRANSFORM_PARTICLE);
     void clearParticles();
 
 private:

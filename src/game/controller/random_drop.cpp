@@ -16,15 +16,16 @@ namespace {
 constexpr std::string_view kExceptions[] = {GameUnitsRepository::UNITSTATIC_GOOD_3,
                                             GameUnitsRepository::UNITSTATIC_GOOD_4};
 
+bool isSameUnitOnField(std::string_view id, const Units& field) {
+    return std::ranges::find(field, id, &Unit::name) != field.end();
+}
+
 bool checkHightUnits(std::string_view id, const Units& field) {
     const std::string_view kind = GameUnitsRepository::kindOf(id);
     if (kind == Constants::UNIT_BONUS) {
         return !field.empty();
     }
-    if (GameUtils::isElementInArray(id, kExceptions)) {
-        return std::ranges::find(field, id, &Unit::name) != field.end();
-    }
-    return true;
+    return !GameUtils::isElementInArray(id, kExceptions) || isSameUnitOnField(id, field);
 }
 
 }  // namespace

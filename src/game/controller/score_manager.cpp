@@ -39,12 +39,15 @@ int drawExtra(int pay, Share share) {
     return toInt32(pay / kPerCent * (share.most - share.spread * chance().next()));
 }
 
+double getCoof() {
+    return location().currScoreCoof();
+}
+
 int levelScore(double total) {
     if (global().steps == 0) {
         return 0;
     }
-    const double coefficient = location().currScoreCoof();
-    return toInt32(coefficient / global().steps * kStepsWeight + total / kScoreDivisor);
+    return toInt32(getCoof() / global().steps * kStepsWeight + total / kScoreDivisor);
 }
 
 }  // namespace

@@ -3,11 +3,17 @@
 #include <array>
 #include <string_view>
 
+#include "platform/core/run.h"
+
 namespace game {
 
-/// The names of the game's sound effects and music tracks. The platform reads a sound when it is
-/// first played, so there is nothing to prepare and no instance.
+/// The names of the game's sound effects and music tracks. The platform streams a sound from its
+/// file, so the repository holds none.
 struct SoundsRepository {
+    explicit SoundsRepository(platform::RunKey /*key*/) {}
+
+    static SoundsRepository& getInstance() { return platform::perRun<SoundsRepository>(); }
+
     static constexpr std::string_view ASSET_MUSIC_MENU = "AssetMusicMenu";
     static constexpr std::string_view ASSET_MUSIC_GAMEPLAY = "AssetMusicGamePlay";
 

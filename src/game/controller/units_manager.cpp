@@ -38,10 +38,14 @@ constexpr double kTakeTo = 45;
 /// A tapped unit starts its flight this much higher.
 constexpr double kTapRaise = 130;
 
-void putOnSlot(Unit& unit, const Slot& slot) {
+void setStartPositionUnit(Unit& unit, const Slot& slot) {
     unit.setPosition(slot.position);
     unit.alpha = slot.alpha;
     unit.setScale(slot.scale);
+}
+
+bool holds(const Units& units, const Unit& unit) {
+    return std::ranges::find(units, &unit, &UnitPtr::get) != units.end();
 }
 
 Juggler& juggler() {
@@ -51,17 +55,38 @@ Juggler& juggler() {
 }  // namespace
 
 UnitsManager::UnitsManager(RunKey /*key*/) {
-    model_.dispatcher.addEventListener(GameEvents::CLEAR_GAME, this, &UnitsManager::restartQueue);
+    init();
+}
+
+void UnitsManager::init() {
+    model_.dispatcher.addEventListener(GameEvents::CLEAR_GAME, this, &UnitsManager::onClear);
     model_.dispatcher.addEventListener(GameEvents::CLEAR_BEFORE_LEVEL, this,
-                                       &UnitsManager::restartQueue);
+                                       &UnitsManager::onClearBeforeLevel);
+}
+
+void UnitsManager::onClear() {
+    restartQueue();
+    contBoard_ = {};
+}
+
+void UnitsManager::onTouch(const TouchEvent& event) {
+    const Touch* touch = contBoard_ ? event.soleTouch(*contBoard_) : nullptr;
+    if (touch && touch->phase == TouchPhase::Began) {
+        touchDown_ = touch->location(*contBoard_);
+    }
 }
 
 bool UnitsManager::isQueued(const Unit& unit) const {
-    return std::ranges::find(arrUnitsInBoard_, &unit, &UnitPtr::get) != arrUnitsInBoard_.end();
+    return holds(arrUnitsInBoard_, unit);
+}
+
+bool UnitsManager::isUnitOnField(const Unit& unit) const {
+    return holds(model_.arrUnitsOnField, unit);
 }
 
 void UnitsManager::setChooseUnitsOnBoard(Sprite& container) {
     contBoard_ = &container;
+    container.addEventListener(TouchEvent::TOUCH, this, &UnitsManager::onTouch);
     if (!arrUnitsInBoard_.empty()) {
         redraw();
         return;
@@ -69,7 +94,7 @@ void UnitsManager::setChooseUnitsOnBoard(Sprite& container) {
     while (arrUnitsInBoard_.size() < std::size(kSlots)) {
         arrUnitsInBoard_.push_back(takeNextUnit());
     }
-    putOnSlot(*arrUnitsInBoard_.front(), kSlots[0]);
+    setStartPositionUnit(*arrUnitsInBoard_.front(), kSlots[0]);
     setUnitsToTweenOnPositions();
 }
 
@@ -84,13 +109,13 @@ void UnitsManager::updateUnitsBoard(const UnitPtr& unit) {
         return;
     }
     const UnitPtr newest = takeNextUnit();
-    putOnSlot(*newest, kSlots[0]);
+    setStartPositionUnit(*newest, kSlots[0]);
     arrUnitsInBoard_.insert(arrUnitsInBoard_.begin(), newest);
     setUnitsToTweenOnPositions();
 }
 
 void UnitsManager::addUnitToQueue(std::string_view id) {
-    const UnitPtr bought = GameUnitsRepository::getElementMcById(id);
+    const UnitPtr bought = GameUnitsRepository::getInstance().getElementMcById(id);
     // The back unit, unless purchases have pushed the one in the player's hand that far.
     const auto pushedOff = std::ranges::find_if(
         arrUnitsInBoard_, [this](const UnitPtr& unit) { return !isAway(*unit); });
@@ -100,7 +125,7 @@ void UnitsManager::addUnitToQueue(std::string_view id) {
     juggler().cancel(**pushedOff);
     model_.arrUnitsQueue.push_back(*pushedOff);
     arrUnitsInBoard_.erase(pushedOff);
-    putOnSlot(*bought, kPurchaseSlot);
+    setStartPositionUnit(*bought, kPurchaseSlot);
     arrUnitsInBoard_.push_back(bought);
     setUnitsToTweenOnPositions();
 }
@@ -114,8 +139,8 @@ UnitPtr UnitsManager::takeNextUnit() {
     const std::string id =
         getRandomedElementId(location().arrChanceDrops(), model_.arrUnitsOnField);
     const bool known = GameUnitsRepository::getUnitInfoById(id) != nullptr;
-    return GameUnitsRepository::getElementMcById(known ? id
-                                                       : GameUnitsRepository::UNITSTATIC_GOOD_1);
+    return GameUnitsRepository::getInstance().getElementMcById(
+        known ? id : GameUnitsRepository::UNITSTATIC_GOOD_1);
 }
 
 UnitPtr UnitsManager::getFirstUnitInQueue() {
@@ -132,14 +157,15 @@ UnitPtr UnitsManager::getFirstUnitInQueue() {
 }
 
 bool UnitsManager::isUnitCanTake(const Unit& unit) const {
-    return !arrUnitsInBoard_.empty() && arrUnitsInBoard_.back().get() == &unit && !isAway(unit) &&
-           unit.x > kTakeFrom && unit.x <= kTakeTo && unit.y < 0;
+    return !arrUnitsInBoard_.empty() && arrUnitsInBoard_.back().get() == &unit &&
+           !isUnitOnField(unit) && unit.x > kTakeFrom && unit.x <= kTakeTo && unit.y < 0;
 }
 
 void UnitsManager::returnBack(const UnitPtr& unit, Sprite& container) {
     contBoard_ = &container;
     unit->pivotX = unit->pivotY = 0;
-    putOnSlot(*unit, kSlots[std::ranges::find(arrUnitsInBoard_, unit) - arrUnitsInBoard_.begin()]);
+    setStartPositionUnit(
+        *unit, kSlots[std::ranges::find(arrUnitsInBoard_, unit) - arrUnitsInBoard_.begin()]);
     redraw();
     SoundFX::play(SoundsRepository::ASSET_SOUND_RETURNBACK);
 }

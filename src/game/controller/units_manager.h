@@ -2,6 +2,7 @@
 
 #include "game/data/game_proxy.h"
 #include "platform/core/run.h"
+#include "platform/display/input/touch_event.h"
 
 namespace game {
 
@@ -14,6 +15,10 @@ public:
     explicit UnitsManager(platform::RunKey key);
 
     static UnitsManager& getInstance() { return platform::perRun<UnitsManager>(); }
+
+    /// Where the last touch on the queue began, in its container's space.
+    double boardContmouseX() const { return touchDown_.x; }
+    double boardContmouseY() const { return touchDown_.y; }
 
     /// From the back to the front.
     const Units& arrUnitsInBoard() const { return arrUnitsInBoard_; }
@@ -36,6 +41,7 @@ public:
     /// Puts a refused unit back into its slot.
     void returnBack(const UnitPtr& unit, platform::Sprite& container);
 
+    bool isUnitOnField(const Unit& unit) const;
     static bool isBonus(std::string_view id);
     /// The tablet copies all but the two top grades of either kind.
     static bool isUnitCorrectToClone(std::string_view id);
@@ -52,6 +58,11 @@ public:
     static bool isFinishUnit(std::string_view id);
 
 private:
+    void init();
+    void onClear();
+    void onClearBeforeLevel() { restartQueue(); }
+    void onTouch(const platform::TouchEvent& event);
+
     UnitPtr takeNextUnit();
     bool isAway(const Unit& unit) const;
     bool isTweening() const;
@@ -62,6 +73,7 @@ private:
     GameProxy& model_ = gameProxy();
     Units arrUnitsInBoard_;
     platform::Weak<platform::Sprite> contBoard_;
+    platform::Point touchDown_;
 };
 
 }  // namespace game

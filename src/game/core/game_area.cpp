@@ -21,6 +21,7 @@ namespace game {
 
 namespace {
 
+/// Outlasts a closing curtain, which would close the screen again at once.
 constexpr double kOutcomeDelayMs = 600;
 
 /// The mode's save. A board without a free tile allows no move, so it reads as no board at 0 steps.
@@ -117,7 +118,7 @@ void GameArea::onFormAdded(const GameEvents& event) {
 }
 
 void GameArea::nextLevel(int step, bool end) {
-    outcomeTimer_.stop();
+    delayTimer_.stop();
     if (step == 0) {
         restoreLevelStart();
     }
@@ -159,29 +160,21 @@ void GameArea::winLevel(std::string_view unitId) {
     gameProxy().outcome = Outcome::Won;
     newPanelCommand(Constants::UPDATE_STEPS);
     ScoreManager::getInstance().setScoreForWinGame(unitId);
-    openOutcomeScreen(Forms::LevelResultForm);
+    createForm(Forms::LevelResultForm, kOutcomeDelayMs);
     SoundFX::play(SoundsRepository::ASSET_SOUND_VICTORY);
-    MedalsManager::chekcAndShowMedals();
+    MedalsManager::getInstance().chekcAndShowMedals();
 }
 
 void GameArea::loseLevel() {
     if (gameProxy().outcome == Outcome::Open && !global().isLevelFinish) {
         gameProxy().outcome = Outcome::Lost;
         LevelsManager::getInstance().saveIfSurvival();
-        openOutcomeScreen(Forms::LevelFailForm);
-    }
-}
-
-void GameArea::openOutcomeScreen(FormClass formClass) {
-    // The delay outlasts a closing curtain, which would close the screen again at once.
-    if (!gameFinished_) {
-        outcomeTimer_.startOnce(kOutcomeDelayMs,
-                                {this, [this, formClass] { createForm(formClass); }});
+        createForm(Forms::LevelFailForm, kOutcomeDelayMs);
     }
 }
 
 void GameArea::desposeGame() {
-    outcomeTimer_.stop();
+    delayTimer_.stop();
     LevelsManager::getInstance().SaveGameData(true);
     startCurtain();
     facade().sendNotification(Constants::GAME_FINISHED);

@@ -27,7 +27,10 @@ public:
     void init();
 
     /// While a curtain closes, both wait until it is dark; creations then come first.
-    void createForm(FormClass formClass);
+    ///
+    /// A delay is for the screen of the level's outcome, so only the last delayed request counts,
+    /// and it ends with the level.
+    void createForm(FormClass formClass, double delayMs = 0);
     void destroyForm(FormClass formClass);
 
     /// Starts a game in one of the game modes of `Constants`.
@@ -68,7 +71,6 @@ private:
     void clearFinishedGame();
 
     void winLevel(std::string_view unitId);
-    void openOutcomeScreen(FormClass formClass);
 
     bool isFirstStart_ = true;
     bool gameFinished_ = false;
@@ -76,7 +78,7 @@ private:
     int curtains_ = 0;
     std::vector<FormClass> creations_;
     std::vector<FormClass> destructions_;
-    platform::Timer outcomeTimer_;
+    platform::Timer delayTimer_;
 };
 
 }  // namespace game

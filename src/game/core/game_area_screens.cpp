@@ -17,8 +17,12 @@ void GameArea::init() {
     }
 }
 
-void GameArea::createForm(FormClass formClass) {
-    if (closing_) {
+void GameArea::createForm(FormClass formClass, double delayMs) {
+    if (delayMs > 0) {
+        if (!gameFinished_) {
+            delayTimer_.startOnce(delayMs, {this, [this, formClass] { createForm(formClass); }});
+        }
+    } else if (closing_) {
         creations_.push_back(formClass);
     } else {
         facade().sendNotification(Constants::CREATE_FORM, formClass);

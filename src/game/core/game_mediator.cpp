@@ -23,7 +23,7 @@ constexpr double kTapFlightSeconds = 0.1;
 constexpr double kBoardFlightSeconds = 0.4;
 
 /// Replaces a flight that the unit is still on.
-void fly(Unit& unit, Unit::Flight flight, const Tile& to, Callback<> onArrival) {
+void fly(Unit& unit, Unit::Flight flight, Point to, Callback<> onArrival) {
     unit.flight = flight;
     const double seconds =
         flight == Unit::Flight::Placing ? kTapFlightSeconds : kBoardFlightSeconds;
@@ -88,7 +88,7 @@ void GameMediator::setUnitOnTile(const Placement& placement) {
 
 void GameMediator::setUnitInTileQuickly(const Placement& placement) {
     tappedUnit_ = placement.unit;
-    fly(*placement.unit, Unit::Flight::Placing, *placement.tile,
+    fly(*placement.unit, Unit::Flight::Placing, placement.tile->position(),
         {this, [this, unit = Weak(placement.unit)] {
              onCompleteTweenUnit({shared(*unit), unit->thisTile});
          }});
@@ -137,17 +137,24 @@ void GameMediator::checkForCrossUnits(const Placement& placement) {
 
 void GameMediator::unitsToAnimate(const Placement& target, const Units& group) {
     SoundFX::removeSoundByID(SoundsRepository::ASSET_SOUND_PUTBACTERIA);
-    if (global().isLevelFinish) {
-        return;
-    }
     const auto merge =
         std::make_shared<Merge>(Merge{target.unit, target.tile, static_cast<int>(group.size())});
     for (const UnitPtr& member : group) {
-        SoundFX::play(SoundsRepository::ASSET_SOUND_EVOLUTION);
-        fly(*member, Unit::Flight::Merging, *target.tile,
-            {this, [this, member, merge] { completeTween(member, *merge); }});
+        animateUnits(member, merge);
     }
-    GameFieldManager::getInstance().clearColoredTiles();
+}
+
+void GameMediator::animateUnits(const UnitPtr& member, const std::shared_ptr<Merge>& merge) {
+    if (!global().isLevelFinish) {
+        SoundFX::play(SoundsRepository::ASSET_SOUND_EVOLUTION);
+        tweening(member, merge);
+        GameFieldManager::getInstance().clearColoredTiles();
+    }
+}
+
+void GameMediator::tweening(const UnitPtr& member, const std::shared_ptr<Merge>& merge) {
+    fly(*member, Unit::Flight::Merging, merge->tile->position(),
+        {this, [this, member, merge] { completeTween(member, *merge); }});
 }
 
 void GameMediator::completeTween(const UnitPtr& member, Merge& merge) {
@@ -168,14 +175,19 @@ bool GameMediator::isMergeUnderWay() const {
 }
 
 void GameMediator::moveUnitToTile(const Placement& move) {
-    const auto arrive = [unit = Weak(move.unit)] {
-        unit->flight = Unit::Flight::None;
-        GameFieldManager::getInstance().updateField();
-    };
-    fly(*move.unit, Unit::Flight::Wandering, *move.tile, {this, arrive});
+    tweeningDynamic(*move.unit, move.tile->position());
     GameFieldManager& field = GameFieldManager::getInstance();
     field.clearColoredTiles();
     field.handOverTile(move.unit, move.tile);
+}
+
+void GameMediator::tweeningDynamic(Unit& unit, Point goal) {
+    fly(unit, Unit::Flight::Wandering, goal, {&unit, [&unit] { completeTweenDynamic(unit); }});
+}
+
+void GameMediator::completeTweenDynamic(Unit& unit) {
+    unit.flight = Unit::Flight::None;
+    GameFieldManager::getInstance().updateField();
 }
 
 void GameMediator::transformClosedUnit(const UnitPtr& unit) {

@@ -38,6 +38,9 @@ private:
     void onTouch_handler(const platform::TouchEvent& event);
     void onMovingTouch(const platform::TouchEvent& event);
     void setUnitInHand(const UnitPtr& unit);
+    /// `Constants::UNIT`, `Constants::TILE` or empty, by the object's name.
+    std::string_view getObjectType(const platform::DisplayObject& object,
+                                   bool unitInHandOnly = true) const;
     bool isInHand(const platform::DisplayObject& object) const;
     void followDrag(const platform::Touch& touch);
     void dropUnitInHand();
@@ -53,11 +56,15 @@ private:
 
     // Merges.
     void unitsToAnimate(const Placement& target, const Units& group);
+    void animateUnits(const UnitPtr& member, const std::shared_ptr<Merge>& merge);
+    void tweening(const UnitPtr& member, const std::shared_ptr<Merge>& merge);
     void completeTween(const UnitPtr& member, Merge& merge);
     bool isMergeUnderWay() const;
 
     // Dynamic units.
-    void moveUnitToTile(const Placement& move);
+    static void moveUnitToTile(const Placement& move);
+    static void tweeningDynamic(Unit& unit, platform::Point goal);
+    static void completeTweenDynamic(Unit& unit);
     static void transformClosedUnit(const UnitPtr& unit);
 
     std::shared_ptr<GameProxy> model_ = std::make_shared<GameProxy>();

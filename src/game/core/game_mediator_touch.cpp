@@ -7,6 +7,7 @@
 #include "game/core/game_mediator.h"
 #include "game/data/global.h"
 #include "game/media/sound_fx.h"
+#include "platform/core/strings.h"
 
 using namespace platform;
 
@@ -34,7 +35,7 @@ void GameMediator::onTouch_handler(const TouchEvent& event) {
         }
         return;
     }
-    if (isInHand(*touch.target)) {
+    if (getObjectType(*touch.target) == Constants::UNIT) {
         followDrag(touch);
     } else {
         cancelDrag();
@@ -42,9 +43,10 @@ void GameMediator::onTouch_handler(const TouchEvent& event) {
     if (tappedUnit_ || touch.phase != TouchPhase::Ended) {
         return;
     }
-    if (const TilePtr tile = GameFieldManager::getInstance().getTileById(touch.target->name)) {
-        tapTile(tile);
-    } else if (dynamic_cast<const Unit*>(touch.target.get())) {
+    const std::string_view type = getObjectType(*touch.target, /*unitInHandOnly=*/false);
+    if (type == Constants::TILE) {
+        tapTile(GameFieldManager::getInstance().getTileById(touch.target->name));
+    } else if (type == Constants::UNIT) {
         GameArea::newPanelCommand(Constants::SHOW_SMALL_HELP, touch.target->name);
     }
 }
@@ -66,6 +68,14 @@ void GameMediator::setUnitInHand(const UnitPtr& unit) {
     unitIsTaked_ = true;
     grabOffset_.reset();
     SoundFX::play(SoundsRepository::ASSET_SOUND_TAKEBACTERIA);
+}
+
+std::string_view GameMediator::getObjectType(const DisplayObject& object,
+                                             bool unitInHandOnly) const {
+    if (contains(object.name, "Unit")) {
+        return !unitInHandOnly || isInHand(object) ? Constants::UNIT : std::string_view();
+    }
+    return contains(object.name, "tile") ? Constants::TILE : std::string_view();
 }
 
 bool GameMediator::isInHand(const DisplayObject& object) const {
@@ -94,12 +104,12 @@ void GameMediator::dropUnitInHand() {
 
 void GameMediator::cancelDrag() {
     if (std::exchange(unitIsTaked_, false)) {
-        GameFieldManager::refuseUnit(model_->unitTaked);
+        GameFieldManager::returnUnitInQueue(model_->unitTaked);
     }
 }
 
 void GameMediator::tapTile(const TilePtr& tile) {
-    if (global().isLevelFinish || !model_->isFree(*tile)) {
+    if (!tile || global().isLevelFinish || !model_->isFree(*tile)) {
         return;
     }
     GameFieldManager& field = GameFieldManager::getInstance();

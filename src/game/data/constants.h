@@ -58,6 +58,13 @@ struct Constants {
     /// Followed by its grade, the identifier of an angry unit.
     static constexpr std::string_view UNIT_ANGRY = "UnitStaticAngry";
 
+    // Touch target types.
+    static constexpr std::string_view UNIT = "unit";
+    static constexpr std::string_view TILE = "tile";
+
+    /// The one kind of particle burst.
+    static constexpr std::string_view TRANSFORM_PARTICLE = "transform_particle";
+
     // Tile states, and the colour request for the highlight.
     static constexpr std::string_view STATE_FREE = "free";
     static constexpr std::string_view STATE_BUSY = "busy";

@@ -1,13 +1,14 @@
 #include "game/data/game_elements_repository.h"
 
-#include "game/ui/assets.h"
+#include "game/game_atlas_depositary.h"
 
 using namespace platform;
 
 namespace game {
 
-std::shared_ptr<FrameClip> GameElementsRepository::getGameElementMCByName(std::string_view name) {
-    auto clip = std::make_shared<FrameClip>(Assets::getTextures(name));
+std::shared_ptr<FrameClip> GameElementsRepository::getGameElementMCByName(
+    std::string_view name) const {
+    auto clip = std::make_shared<FrameClip>(atlases_.getTextures(name));
     clip->name = name;
     return clip;
 }

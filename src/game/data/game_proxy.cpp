@@ -32,7 +32,8 @@ void GameProxy::createTilesField() {
     const FieldSize size = locationVO->fieldSize();
     for (int row = 0; row < size.h; ++row) {
         for (int column = 0; column < size.w; ++column) {
-            TilePtr tile = GameElementsRepository::getGameElementMCByName("AssetGameItem");
+            TilePtr tile =
+                GameElementsRepository::getInstance().getGameElementMCByName("AssetGameItem");
             tile->name = fmt::format("{}_{}_tile", row, column);
             tile->setPosition({kTilePitch * column, kTilePitch * row});
             tile->centerPivot();
@@ -84,6 +85,17 @@ void GameProxy::clear() {
     arrTiles.clear();
 }
 
+const ByName<std::string_view>& GameProxy::dicUnitsStates() {
+    static const auto kinds = [] {
+        ByName<std::string_view> byId;
+        for (const auto& [id, type] : GameUnitsRepository::catalogue()) {
+            byId.emplace(id, type);
+        }
+        return byId;
+    }();
+    return kinds;
+}
+
 bool GameProxy::isUnitSame(const Unit& a, const Unit& b) {
     const auto matches = [](const Unit& one, const Unit& other) {
         return (one.name == other.name || one.name == GameUnitsRepository::UNITBONUS_TABLET) &&
@@ -102,7 +114,7 @@ std::string_view GameProxy::getUnitsSameType(const Units& units) {
     for (const std::string_view kind :
          {Constants::UNIT_STATIC_ANGRY, Constants::UNIT_STATIC_GOOD}) {
         const auto isOfKind = [kind](const UnitPtr& unit) {
-            return GameUnitsRepository::kindOf(unit->name) == kind;
+            return valueByName(dicUnitsStates(), unit->name) == kind;
         };
         if (std::ranges::all_of(units, isOfKind)) {
             return kind;

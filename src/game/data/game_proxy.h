@@ -65,6 +65,8 @@ public:
     /// Ends the whole board and the tick.
     void clear();
 
+    /// The kind of each unit identifier.
+    static const ByName<std::string_view>& dicUnitsStates();
     /// The tablet matches every static unit; other units match as static units of one identifier.
     static bool isUnitSame(const Unit& a, const Unit& b);
     /// All are static units of one identifier. True for an empty list.

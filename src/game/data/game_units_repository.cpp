@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/data/constants.h"
-#include "game/ui/assets.h"
+#include "game/game_atlas_depositary.h"
 
 namespace game {
 
@@ -31,16 +31,20 @@ constexpr GameUnitVO kCatalogue[] = {
 
 }  // namespace
 
+std::span<const GameUnitVO> GameUnitsRepository::catalogue() {
+    return kCatalogue;
+}
+
 const GameUnitVO* GameUnitsRepository::getUnitInfoById(std::string_view id) {
     const auto* found = std::ranges::find(kCatalogue, id, &GameUnitVO::id);
     return found != std::end(kCatalogue) ? found : nullptr;
 }
 
-UnitPtr GameUnitsRepository::getElementMcById(std::string_view id) {
+UnitPtr GameUnitsRepository::getElementMcById(std::string_view id) const {
     if (!getUnitInfoById(id)) {
         return nullptr;
     }
-    auto unit = std::make_shared<Unit>(Assets::getTextures("Asset" + std::string(id)));
+    auto unit = std::make_shared<Unit>(atlases_.getTextures("Asset" + std::string(id)));
     unit->name = id;
     return unit;
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "game/data/vo/game_unit_vo.h"
+#include "game/ui/assets.h"
 #include "game/view/unit.h"
+#include "platform/core/run.h"
 
 namespace game {
 
 /// The catalogue of the fifteen units, and the factory of their views.
-class GameUnitsRepository {
+class GameUnitsRepository final {
 public:
     static constexpr std::string_view UNITSTATIC_GOOD_1 = "UnitStaticGood1";
     static constexpr std::string_view UNITSTATIC_GOOD_2 = "UnitStaticGood2";
@@ -26,10 +29,15 @@ public:
     static constexpr std::string_view UNITBONUS_TABLET = "UnitBonusTablet";
     static constexpr std::string_view UNITBONUS_POISON = "UnitBonusPoison";
 
+    explicit GameUnitsRepository(platform::RunKey /*key*/) {}
+
+    static GameUnitsRepository& getInstance() { return platform::perRun<GameUnitsRepository>(); }
+
+    static std::span<const GameUnitVO> catalogue();
     /// Null for an identifier outside the catalogue.
     static const GameUnitVO* getUnitInfoById(std::string_view id);
     /// A new unit; null for an identifier outside the catalogue.
-    static UnitPtr getElementMcById(std::string_view id);
+    UnitPtr getElementMcById(std::string_view id) const;
 
     /// The unit's kind; empty for an identifier outside the catalogue.
     static std::string_view kindOf(std::string_view id);
@@ -37,6 +45,9 @@ public:
     static bool isStatic(std::string_view id);
     /// The last character of a static unit's identifier.
     static int gradeOf(std::string_view id) { return id.back() - '0'; }
+
+private:
+    GameAtlasDepositary& atlases_ = Assets::gameAtlasForms();
 };
 
 }  // namespace game

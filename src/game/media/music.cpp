@@ -46,6 +46,8 @@ public:
 private:
     bool fading() const { return fadingIn_ || !musicOutArr_.empty(); }
 
+    void musicIn() { fadingIn_ = active_ != nullptr; }
+
     void musicOut() {
         if (active_) {
             musicOutArr_.push_back(std::move(active_));
@@ -53,8 +55,12 @@ private:
     }
 
     void startMusic() {
+        iniMusic();
+        musicIn();
+    }
+
+    void iniMusic() {
         active_ = playSound(activeMusic_, kRepetitions);
-        fadingIn_ = active_ != nullptr;
         if (active_) {
             active_->setVolume(0);
         }

@@ -123,7 +123,7 @@ void showMoreGames() {
 
 MainMenu::MainMenu() : Form("AssetFormMainMenu") {
     restoreVolumes();
-    GameConfigDistribution::init();
+    GameConfigDistribution::getInstance().init();
 }
 
 void MainMenu::create() {

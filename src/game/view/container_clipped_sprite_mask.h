@@ -18,14 +18,17 @@ public:
         addChild(clipped_);
     }
 
+    const std::shared_ptr<DisplayObject>& maskedObj() const { return maskedObj_; }
     void setMaskedObj(std::shared_ptr<DisplayObject> object) {
-        clipped_->addChild(std::move(object));
+        maskedObj_ = std::move(object);
+        clipped_->addChild(maskedObj_);
     }
     /// The masked object goes with it.
     void destroy() { dispose(); }
 
 private:
     std::shared_ptr<ClippedSprite> clipped_;
+    std::shared_ptr<DisplayObject> maskedObj_;
 };
 
 }  // namespace game

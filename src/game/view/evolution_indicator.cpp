@@ -43,7 +43,8 @@ constexpr Filter kCountShadow{.distance = 1, .angle = 25, .blur = 0.5};
 }  // namespace
 
 EvolutionIndicator::EvolutionIndicator()
-    : evolutionMc_(GameElementsRepository::getGameElementMCByName("AssetGameCurrent")),
+    : evolutionMc_(
+          GameElementsRepository::getInstance().getGameElementMCByName("AssetGameCurrent")),
       evoTf_(std::make_shared<TextField>(kCountBox, kCountBox, "",
                                          gameTextFormat(kCountSize, kCountColor))) {
     evolutionMc_->setPosition(kMarkerPosition);

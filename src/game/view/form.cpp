@@ -23,7 +23,6 @@ namespace game {
 namespace {
 
 constexpr double kBackdropAlpha = 0.75;
-constexpr double kShowAlphaTime = 0.4;
 
 }  // namespace
 
@@ -61,9 +60,8 @@ void Form::destroy() {
 }
 
 void Form::fadeTo(double goal, Callback<> onComplete) {
-    tweens().to(
-        *this, {.alpha = goal},
-        {.time = kShowAlphaTime, .ease = Ease::Linear, .onComplete = std::move(onComplete)});
+    tweens().to(*this, {.alpha = goal},
+                {.time = showAlphaTime, .ease = Ease::Linear, .onComplete = std::move(onComplete)});
 }
 
 void Form::sendEventAdded() {

@@ -49,8 +49,9 @@ protected:
     FormVO formVO;
     /// The elements take the scale of their layout children.
     bool keepScale = true;
-    /// The screen fades in and out.
+    /// The screen fades in and out, each in that many seconds.
     bool fromAlphaShow = false;
+    double showAlphaTime = 0.4;
 
 private:
     void onAdded();

@@ -56,7 +56,7 @@ void GameBackGround::reset() {
 
 void GameBackGround::createBubble(bool initial) {
     const BubbleKind kind = GameUtils::pickRandom(kKinds);
-    const auto clip = GameElementsRepository::getGameElementMCByName(kind.name);
+    const auto clip = GameElementsRepository::getInstance().getGameElementMCByName(kind.name);
     clip->x = anywhereAlong(kDesignWidth);
     clip->y = initial ? anywhereAlong(kDesignHeight) : kDesignHeight + chance().next();
     bublesContainer_->addChild(clip);

@@ -75,10 +75,7 @@ void GameForm::create() {
     Form::sendEventAdded();
 
     // After the first level's save, from which the panels of a new campaign read their counts.
-    createBonusPanels();
-    if (global().steps == 0) {
-        StorageDataManager::getInstance().saveFirstData();
-    }
+    activateElements();
 }
 
 void GameForm::createBoard() {
@@ -112,14 +109,14 @@ std::shared_ptr<ScoreProgress> GameForm::createCounter(std::string_view fieldNam
 }
 
 void GameForm::createBonusUnit(std::string_view bonusId, Point position, bool shown) {
-    const UnitPtr bonus = GameUnitsRepository::getElementMcById(bonusId);
+    const UnitPtr bonus = GameUnitsRepository::getInstance().getElementMcById(bonusId);
     bonus->setPosition(position);
     // Not `visible`: the unit must take touches even while only the layout's picture is seen.
     bonus->alpha = shown ? 1 : 0;
     addChild(bonus);
 }
 
-void GameForm::createBonusPanels() {
+void GameForm::activateElements() {
     for (const BonusSlot& slot : kBonusSlots) {
         bonusPanels_.push_back(std::make_shared<BonusPanel>(slot.id, element(slot.picture),
                                                             element<TextField>(slot.countText)));
@@ -127,6 +124,9 @@ void GameForm::createBonusPanels() {
     }
     GameArea::loadBonuses();
     BonusManager::updateBonusesValue(PropertySet::Empty());
+    if (global().steps == 0) {
+        StorageDataManager::getInstance().saveFirstData();
+    }
 }
 
 void GameForm::destroy() {
@@ -199,7 +199,7 @@ void GameForm::updateStepsCount() {
     if (model.isSurvival()) {
         // The command above may have been the save that keeps the stored bonuses.
         LevelsManager::getInstance().SaveGameData(true);
-        MedalsManager::chekcAndShowMedals();
+        MedalsManager::getInstance().chekcAndShowMedals();
     } else {
         model.gameType = Constants::GAME_COMPANY;
     }

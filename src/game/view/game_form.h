@@ -60,10 +60,10 @@ private:
     void createQueue();
     std::shared_ptr<ScoreProgress> createCounter(std::string_view fieldName, int value);
     void createBonusUnit(std::string_view bonusId, platform::Point position, bool shown);
-    void createBonusPanels();
+    void activateElements();
     static void pause();
 
-    void takeFromQueue(const UnitPtr& unit, const platform::Touch& touch);
+    static void takeFromQueue(const UnitPtr& unit, const platform::Touch& touch);
     void takeFromPanel(const UnitPtr& bonus, const platform::Touch& touch);
 
     std::shared_ptr<GameBackGround> backGround_;

@@ -21,17 +21,16 @@ namespace {
 constexpr double kReach = 35;
 constexpr double kReachAbove = 40;
 
-/// From the unit's centre to the finger.
-Point grabOffset(const Unit& unit, const Touch& touch) {
-    return touch.location(*unit.parent()) - unit.bounds(unit.parent()).center();
+/// From the unit's centre to a finger, which is given in the space of the unit's parent.
+Point grabOffset(const Unit& unit, Point finger) {
+    return finger - unit.bounds(unit.parent()).center();
 }
 
 bool isToFar(Point offset) {
     return std::abs(offset.x) > kReach || offset.y < -kReachAbove || offset.y > kReach;
 }
 
-void startDrag(const UnitPtr& unit, const Touch& touch) {
-    const Point offset = grabOffset(*unit, touch);
+void startDrag(const UnitPtr& unit, const Touch& touch, Point offset) {
     // The front unit can be taken just before it has reached its slot.
     Renderer::current()->juggler().cancel(*unit);
     unit->setScale(1);
@@ -50,15 +49,17 @@ void GameForm::onTouchBegan(const Touch& touch) {
     }
     if (unit->parent() == this) {
         takeFromPanel(unit, touch);
-    } else {
+    } else if (unit->parent() == contNewElem_.get()) {
         takeFromQueue(unit, touch);
     }
 }
 
 void GameForm::takeFromQueue(const UnitPtr& unit, const Touch& touch) {
+    const UnitsManager& queue = UnitsManager::getInstance();
+    const Point offset = grabOffset(*unit, {queue.boardContmouseX(), queue.boardContmouseY()});
     // A bonus there is taken whatever its panel says, since nothing else would move the queue on.
-    if (UnitsManager::getInstance().isUnitCanTake(*unit) && !isToFar(grabOffset(*unit, touch))) {
-        startDrag(unit, touch);
+    if (queue.isUnitCanTake(*unit) && !isToFar(offset)) {
+        startDrag(unit, touch, offset);
     }
 }
 
@@ -73,7 +74,7 @@ void GameForm::takeFromPanel(const UnitPtr& bonus, const Touch& touch) {
     }
     // The stand-by unit, which the next touch on this panel takes.
     createBonusUnit(bonus->name, bonus->position(), false);
-    startDrag(bonus, touch);
+    startDrag(bonus, touch, grabOffset(*bonus, touch.location(*this)));
 }
 
 }  // namespace game

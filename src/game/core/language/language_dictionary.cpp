@@ -1,6 +1,5 @@
 #include "game/core/language/language_dictionary.h"
 
-#include "game/data/by_name.h"
 #include "platform/core/run.h"
 #include "platform/store/files.h"
 
@@ -27,6 +26,10 @@ struct Dictionary {
 };
 
 }  // namespace
+
+const ByName<ByName<std::string>>& LanguageDictionary::user_texts() {
+    return perRun<Dictionary>().user_texts;
+}
 
 std::string LanguageDictionary::getTranslationByName(std::string_view id) {
     Dictionary& dictionary = perRun<Dictionary>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/data/by_name.h"
 #include "platform/core/language.h"
 
 namespace game {
@@ -22,6 +23,8 @@ struct LanguageDictionary : platform::LanguageCodes {
     static constexpr std::string_view SCORE = "score";
     static constexpr std::string_view STEPS = "steps";
 
+    /// By language code, the texts by identifier.
+    static const ByName<ByName<std::string>>& user_texts();
     /// The text in the current language; empty when there is none.
     static std::string getTranslationByName(std::string_view id);
     /// Takes a code in any letter case. One that is not a language of the game means English.

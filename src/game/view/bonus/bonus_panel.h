@@ -19,6 +19,8 @@ public:
 
     const std::string& bname() const { return bname_; }
     int count() const { return count_; }
+    /// The level's switch of this bonus, as of the last stock event.
+    bool enabled() const { return enabled_; }
     /// Whether the bonus may be picked up. Its picture is dark while it may not.
     bool available() const { return available_; }
     void setAvailable(bool available);
@@ -36,7 +38,6 @@ private:
     std::shared_ptr<DisplayObject> bonusImage_;
     std::shared_ptr<platform::TextField> tf_;
     int count_ = 0;
-    /// The level's switch of this bonus, as of the last stock event.
     bool enabled_ = false;
     bool available_ = false;
     /// A new survival game has had its one grant.

@@ -12,6 +12,10 @@ public:
     /// `target` must have a parent, and outlive the scroller or be disposed of with it.
     ScrollBase(platform::DisplayObject& target, double showWidth);
 
+    platform::DisplayObject& target() const { return target_; }
+    /// How much of the content is seen.
+    double showWidth() const { return showWidth_; }
+
     /// The content's x as last asked for; not-a-number at first.
     double svalue() const { return svalue_; }
     /// Reports the value, and only then stores it.
