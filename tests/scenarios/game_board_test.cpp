@@ -72,6 +72,27 @@ TEST_F(Board, ADropTakesTheFirstFreeTileWithinReachOrGoesBack) {
     EXPECT_EQ(textOf("stepsTxt"), "2");
 }
 
+TEST_F(Board, ADragStartsOnlyNearTheFrontUnitsCentre) {
+    play({});
+    const std::pair<Point, bool> cases[] = {{{35, 0}, true},   {{-36, 0}, false}, {{0, -40}, true},
+                                            {{0, -41}, false}, {{0, 35}, true},   {{0, 36}, false}};
+    for (const auto& [offset, taken] : cases) {
+        carry(frontOfQueue() + offset, frontOfQueue());
+        EXPECT_EQ(std::ranges::count(effectNames("sound"), "AssetSoundTakeBacteria"), taken ? 1 : 0)
+            << offset.x << ", " << offset.y;
+    }
+}
+
+TEST_F(Board, TheReadOutsFollowTheGoalAndTheTouchedUnit) {
+    play({.board = "3 . . 1 1 / b", .goal = '2', .goalCount = 3});
+    EXPECT_EQ(textOf("evoTf"), "3");
+    place(0, 5);
+    EXPECT_EQ(textOf("evoTf"), "2");
+    tap(tile(0, 0));
+    tap(tile(1, 0));
+    EXPECT_EQ(find<FrameClip>("_AssetGameSubHelp")->currentFrame(), 2);
+}
+
 TEST_F(Board, AUnitTakenBeforeItReachedTheFrontSlotStaysWhereItIsDropped) {
     play({});
     carry(frontOfQueue(), tile(0, 0));
