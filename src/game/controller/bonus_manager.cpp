@@ -76,7 +76,7 @@ UnitPtr BonusManager::turnTabletInto(const UnitPtr& tablet, std::string_view id)
     if (!UnitsManager::isUnitCorrectToClone(id)) {
         return nullptr;
     }
-    UnitPtr copy = GameUnitsRepository::getInstance().getElementMcById(id);
+    UnitPtr copy = GameUnitsRepository::getElementMcById(id);
     copy->byTablet = true;
     SoundFX::play(SoundsRepository::ASSET_SOUND_USETABLET);
     GameFieldManager::getInstance().setAfterGradation(copy, tablet->thisTile);

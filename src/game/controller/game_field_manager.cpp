@@ -91,7 +91,7 @@ void GameFieldManager::setAfterGradation(const UnitPtr& unit, const TilePtr& til
 void GameFieldManager::setStartUnitsOnField(const FieldElements& elements) {
     for (const auto& [uid, tid] : elements) {
         const TilePtr tile = getTileById(tid);
-        const UnitPtr unit = GameUnitsRepository::getInstance().getElementMcById(uid);
+        const UnitPtr unit = GameUnitsRepository::getElementMcById(uid);
         if (tile && unit && model_.isFree(*tile) && !UnitsManager::isBonus(uid)) {
             recordUnit(unit, tile);
             unit->setPosition(tile->position());

@@ -115,7 +115,7 @@ void UnitsManager::updateUnitsBoard(const UnitPtr& unit) {
 }
 
 void UnitsManager::addUnitToQueue(std::string_view id) {
-    const UnitPtr bought = GameUnitsRepository::getInstance().getElementMcById(id);
+    const UnitPtr bought = GameUnitsRepository::getElementMcById(id);
     // The back unit, unless purchases have pushed the one in the player's hand that far.
     const auto pushedOff = std::ranges::find_if(
         arrUnitsInBoard_, [this](const UnitPtr& unit) { return !isAway(*unit); });
@@ -139,8 +139,8 @@ UnitPtr UnitsManager::takeNextUnit() {
     const std::string id =
         getRandomedElementId(location().arrChanceDrops(), model_.arrUnitsOnField);
     const bool known = GameUnitsRepository::getUnitInfoById(id) != nullptr;
-    return GameUnitsRepository::getInstance().getElementMcById(
-        known ? id : GameUnitsRepository::UNITSTATIC_GOOD_1);
+    return GameUnitsRepository::getElementMcById(known ? id
+                                                       : GameUnitsRepository::UNITSTATIC_GOOD_1);
 }
 
 UnitPtr UnitsManager::getFirstUnitInQueue() {

@@ -37,12 +37,12 @@ bool UnitsManager::isUnitCorrectToClone(std::string_view id) {
 
 UnitPtr UnitsManager::getNextGradation(const UnitPtr& unit) {
     const auto next = gradesAbove(unit->name, 1);
-    return next ? GameUnitsRepository::getInstance().getElementMcById(*next) : unit;
+    return next ? GameUnitsRepository::getElementMcById(*next) : unit;
 }
 
 UnitPtr UnitsManager::transformToStatic(int grade) {
-    return GameUnitsRepository::getInstance().getElementMcById(std::string(Constants::UNIT_ANGRY) +
-                                                               std::to_string(grade));
+    return GameUnitsRepository::getElementMcById(std::string(Constants::UNIT_ANGRY) +
+                                                 std::to_string(grade));
 }
 
 void UnitsManager::removeUnit(const UnitPtr& unit, bool updateField) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/data/constants.h"
-#include "game/game_atlas_depositary.h"
+#include "game/ui/assets.h"
 
 namespace game {
 
@@ -40,11 +40,11 @@ const GameUnitVO* GameUnitsRepository::getUnitInfoById(std::string_view id) {
     return found != std::end(kCatalogue) ? found : nullptr;
 }
 
-UnitPtr GameUnitsRepository::getElementMcById(std::string_view id) const {
+UnitPtr GameUnitsRepository::getElementMcById(std::string_view id) {
     if (!getUnitInfoById(id)) {
         return nullptr;
     }
-    auto unit = std::make_shared<Unit>(atlases_.getTextures("Asset" + std::string(id)));
+    auto unit = std::make_shared<Unit>(Assets::getTextures("Asset" + std::string(id)));
     unit->name = id;
     return unit;
 }

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "game/data/vo/game_unit_vo.h"
-#include "game/ui/assets.h"
 #include "game/view/unit.h"
 #include "platform/core/run.h"
 
 namespace game {
 
-/// The catalogue of the fifteen units, and the factory of their views.
+/// The catalogue of the fifteen units, and the factory of their views. It never changes, so its
+/// operations need no instance.
 class GameUnitsRepository final {
 public:
     static constexpr std::string_view UNITSTATIC_GOOD_1 = "UnitStaticGood1";
@@ -37,7 +37,7 @@ public:
     /// Null for an identifier outside the catalogue.
     static const GameUnitVO* getUnitInfoById(std::string_view id);
     /// A new unit; null for an identifier outside the catalogue.
-    UnitPtr getElementMcById(std::string_view id) const;
+    static UnitPtr getElementMcById(std::string_view id);
 
     /// The unit's kind; empty for an identifier outside the catalogue.
     static std::string_view kindOf(std::string_view id);
@@ -45,9 +45,6 @@ public:
     static bool isStatic(std::string_view id);
     /// The last character of a static unit's identifier.
     static int gradeOf(std::string_view id) { return id.back() - '0'; }
-
-private:
-    GameAtlasDepositary& atlases_ = Assets::gameAtlasForms();
 };
 
 }  // namespace game

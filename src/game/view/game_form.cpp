@@ -109,7 +109,7 @@ std::shared_ptr<ScoreProgress> GameForm::createCounter(std::string_view fieldNam
 }
 
 void GameForm::createBonusUnit(std::string_view bonusId, Point position, bool shown) {
-    const UnitPtr bonus = GameUnitsRepository::getInstance().getElementMcById(bonusId);
+    const UnitPtr bonus = GameUnitsRepository::getElementMcById(bonusId);
     bonus->setPosition(position);
     // Not `visible`: the unit must take touches even while only the layout's picture is seen.
     bonus->alpha = shown ? 1 : 0;
