@@ -17,13 +17,22 @@ constexpr int kLockedFrame = 2;
 
 }  // namespace
 
-AchivmentItem::AchivmentItem(std::shared_ptr<Sprite> element,
+AchivmentItem::AchivmentItem(Sprite* target, std::shared_ptr<Sprite> element,
                              std::shared_ptr<StructureAchivment> medal)
-    : PrototypeGUIElement(std::move(element)), medal_(std::move(medal)), face_(*skin(), *medal_) {
+    : PrototypeGUIElement(target, std::move(element)),
+      medal_(std::move(medal)),
+      face_(*skin(), *medal_) {}
+
+void AchivmentItem::ini() {
+    PrototypeGUIElement::ini();
     showTaken();
     showFriend();
+}
+
+void AchivmentItem::iniEvents() {
     EngineGlobal::engine().addEventListener(EngineEvent::TAKE_ACHIVMENT, this,
                                             &AchivmentItem::onMedalTaken);
+    PrototypeGUIElement::iniEvents();
 }
 
 void AchivmentItem::clearEvents() {

@@ -11,12 +11,14 @@ namespace portal_engine {
 /// part of its skin is optional.
 class AchivmentItem final : public PrototypeGUIElement {
 public:
-    AchivmentItem(std::shared_ptr<platform::Sprite> element,
+    AchivmentItem(platform::Sprite* target, std::shared_ptr<platform::Sprite> element,
                   std::shared_ptr<StructureAchivment> medal);
 
     const StructureAchivment& structure() const { return *medal_; }
 
 private:
+    void ini() override;
+    void iniEvents() override;
     void clearEvents() override;
     void showFriend();
     void showTaken();

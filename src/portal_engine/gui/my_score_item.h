@@ -1,29 +1,27 @@
 #pragma once
 
 #include <list>
-#include <memory>
-#include <string>
+#include <optional>
 
 #include "portal_engine/gui/multilanguage_simple_button.h"
-#include "portal_engine/gui/prototype_gui_element.h"
+#include "portal_engine/gui/score_item.h"
 
 namespace portal_engine {
 
-/// The signed-in player's own row of a leader board, with links for sharing the place.
-class MyScoreItem final : public PrototypeGUIElement {
+/// The signed-in player's own row of a leader board, with links for sharing the place. Name and
+/// avatar are the player's whatever the row says, and the row may be none.
+class MyScoreItem final : public ScoreItem {
 public:
-    explicit MyScoreItem(std::shared_ptr<platform::Sprite> element);
-
-    /// Name and avatar are the signed-in player's, whatever the row says; it may be none.
-    void iniInfo(const platform::Value& row, std::string boardId);
+    using ScoreItem::ScoreItem;
 
 private:
+    void iniSkin() override;
+    void iniEvents() override;
     void clearEvents() override;
-    void addShareButton(std::string_view childName, std::string_view link);
+    void updateSkin() override;
 
-    MultilanguageTextField shareCaption_;
+    std::optional<MultilanguageTextField> shareCaption_;
     std::list<MultilanguageSimpleButton> shareButtons_;
-    std::string boardId_;
 };
 
 }  // namespace portal_engine

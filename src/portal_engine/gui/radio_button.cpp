@@ -40,9 +40,8 @@ bool RadioButton::sameValue(const Value& one, const Value& other) {
     return mixed ? one.toNumber() == other.toNumber() : one == other;
 }
 
-void RadioButton::setEnds(bool first, bool last) {
-    clip_->child<MovieClip>("mc_left")->gotoAndStop(first ? kOuterEndFrame : kInnerEndFrame);
-    clip_->child<MovieClip>("mc_right")->gotoAndStop(last ? kOuterEndFrame : kInnerEndFrame);
+void RadioButton::showEnd(std::string_view childName, bool outer) {
+    clip_->child<MovieClip>(childName)->gotoAndStop(outer ? kOuterEndFrame : kInnerEndFrame);
     layOut();
 }
 

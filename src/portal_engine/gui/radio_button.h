@@ -36,13 +36,23 @@ public:
     /// Equal, or a number and a text that reads as it: the portal sends identifiers either way.
     static bool sameValue(const platform::Value& one, const platform::Value& other);
 
-    const platform::Value& value() const { return value_; }
-    platform::MovieClip& clip() const { return *clip_; }
-    void setChecked(bool checked) { clip_->gotoAndStop(checked ? CHECKED : UNCHECKED); }
+    double x() const { return clip_->x; }
+    void setX(double x) { clip_->x = x; }
+    double y() const { return clip_->y; }
+    void setY(double y) { clip_->y = y; }
+    double width() const { return clip_->width(); }
+
     /// The outer ends of a row have their own look.
-    void setEnds(bool first, bool last);
+    void setFirst(bool first) { showEnd("mc_left", first); }
+    void setLast(bool last) { showEnd("mc_right", last); }
+
+    /// Checks the tab when that is its value, and unchecks it otherwise.
+    void checkIf(const platform::Value& selected) { setChecked(sameValue(value_, selected)); }
+    void onSelect(const platform::Event& event) { checkIf(event.value()); }
 
 private:
+    void setChecked(bool checked) { clip_->gotoAndStop(checked ? CHECKED : UNCHECKED); }
+    void showEnd(std::string_view childName, bool outer);
     void layOut();
 
     std::shared_ptr<platform::MovieClip> clip_;

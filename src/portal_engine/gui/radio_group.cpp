@@ -19,37 +19,36 @@ void RadioGroup::addRadioButton(std::shared_ptr<MovieClip> clip,
     const auto tab =
         std::make_shared<RadioButton>(std::move(clip), description, layout_.textMargin);
     tab->addEventListener(RadioButtonEvent::RESIZE_BUTTON, this, &RadioGroup::resize);
-    tab->addEventListener(RadioButtonEvent::ON_CLICK, this, &RadioGroup::onTabClick);
+    tab->addEventListener(RadioButtonEvent::ON_CLICK, this, [this](const Event& click) {
+        dispatchEvent(RadioGroupEvent::ON_SELECT, click.value());
+    });
+    addEventListener(RadioGroupEvent::ON_SELECT, tab.get(), &RadioButton::onSelect);
     if (!tabs_.empty()) {
-        tabs_.back()->setEnds(tabs_.size() == 1, false);
+        tabs_.back()->setLast(false);
     }
     tabs_.push_back(tab);
-    tab->setEnds(tabs_.size() == 1, true);
+    tab->setFirst(tabs_.size() == 1);
+    tab->setLast(true);
     resize();
 }
 
 void RadioGroup::check(const Value& value) {
     for (const auto& tab : tabs_) {
-        tab->setChecked(RadioButton::sameValue(tab->value(), value));
+        tab->checkIf(value);
     }
-}
-
-void RadioGroup::onTabClick(const Event& event) {
-    dispatchEvent(RadioGroupEvent::ON_SELECT, event.value());
-    check(event.value());
 }
 
 void RadioGroup::resize() {
     double length = 0;
     for (const auto& tab : tabs_) {
-        tab->clip().x = length;
-        length += roundHalfUp(tab->clip().width() + layout_.spacing);
+        tab->setX(length);
+        length += roundHalfUp(tab->width() + layout_.spacing);
     }
     const double span = std::max(width_, length - layout_.spacing);
     setScale(span > width_ ? width_ / span : 1);
-    if (layout_.alignment == Alignment::Right) {
+    if (layout_.alignment == ALIGN_RIGHT) {
         for (const auto& tab : tabs_) {
-            tab->clip().x = roundHalfUp(span - tab->clip().x - tab->clip().width());
+            tab->setX(roundHalfUp(span - tab->x() - tab->width()));
         }
     }
 }

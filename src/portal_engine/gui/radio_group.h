@@ -9,19 +9,21 @@
 namespace portal_engine {
 
 struct RadioGroupEvent {
-    /// Carries the value of the tab that was clicked, be it the checked one.
+    /// Carries the value of the tab that was clicked, be it the checked one. The tabs follow it,
+    /// whoever raises it on the group.
     static constexpr std::string_view ON_SELECT = "on_select";
 };
 
 /// A row of tabs, of which the selected one is checked. A row too long for its room is shrunk.
 class RadioGroup final : public platform::Sprite {
 public:
-    /// With `Right`, the first tab is the rightmost.
-    enum class Alignment { Left, Right };
+    static constexpr std::string_view ALIGN_LEFT = "left";
+    /// The first tab is the rightmost.
+    static constexpr std::string_view ALIGN_RIGHT = "right";
 
     struct Layout {
         double spacing = 0;
-        Alignment alignment = Alignment::Left;
+        std::string_view alignment = ALIGN_LEFT;
         double textMargin = 10;
     };
 
@@ -32,11 +34,9 @@ public:
                         const RadioButton::Description& description);
     /// Checks the tabs of that value and no others, without raising a selection.
     void check(const platform::Value& value);
-
-private:
-    void onTabClick(const platform::Event& event);
     void resize();
 
+private:
     double width_;
     Layout layout_;
     std::vector<std::shared_ptr<RadioButton>> tabs_;

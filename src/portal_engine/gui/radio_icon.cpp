@@ -19,11 +19,22 @@ bool isFullScreen() {
 
 }  // namespace
 
-RadioIcon::RadioIcon(std::shared_ptr<MovieClip> skin, bool checked) : skin_(std::move(skin)) {
-    show(checked);
+RadioIcon::RadioIcon(std::shared_ptr<MovieClip> skin, bool checked)
+    : skin_(std::move(skin)), b_checked_(checked) {
+    iniSkin();
+}
+
+void RadioIcon::iniEvents() {
     skin_->touchChildren = false;
     skin_->handCursor = true;
-    skin_->addEventListener(PointerEvent::CLICK, this, [this] { setChecked(!checked_); });
+    skin_->addEventListener(PointerEvent::CLICK, this, [this] { setChecked(!b_checked_); });
+}
+
+void RadioIcon::clearEvents() {
+    skin_->removeEventListeners(this);
+    removeEventListeners(this);
+    EngineGlobal::engine().removeEventListeners(this);
+    EngineGlobal::stage().removeEventListeners(this);
 }
 
 void RadioIcon::setChecked(bool checked) {
@@ -32,26 +43,35 @@ void RadioIcon::setChecked(bool checked) {
 }
 
 void RadioIcon::show(bool checked) {
-    checked_ = checked;
-    skin_->gotoAndStop(checked ? CHECKED : UNCHECKED);
+    b_checked_ = checked;
+    iniSkin();
 }
 
 RadioIconMusic::RadioIconMusic(std::shared_ptr<MovieClip> skin)
-    : RadioIcon(std::move(skin), EngineMusic::music()) {
+    : RadioIcon(std::move(skin), EngineMusic::music()) {}
+
+void RadioIconMusic::iniEvents() {
+    RadioIcon::iniEvents();
     addEventListener(RadioIconEvent::ON_CHANGE, this, [this] { EngineMusic::setMusic(checked()); });
     EngineGlobal::engine().addEventListener(EngineEvent::CHANGE_MUSIC, this,
                                             &RadioIconMusic::follow);
 }
 
 RadioIconSound::RadioIconSound(std::shared_ptr<MovieClip> skin)
-    : RadioIcon(std::move(skin), EngineSound::sound()) {
+    : RadioIcon(std::move(skin), EngineSound::sound()) {}
+
+void RadioIconSound::iniEvents() {
+    RadioIcon::iniEvents();
     addEventListener(RadioIconEvent::ON_CHANGE, this, [this] { EngineSound::setSound(checked()); });
     EngineGlobal::engine().addEventListener(EngineEvent::CHANGE_SOUND, this,
                                             &RadioIconSound::follow);
 }
 
 RadioIconFullScreen::RadioIconFullScreen(std::shared_ptr<MovieClip> skin)
-    : RadioIcon(std::move(skin), isFullScreen()) {
+    : RadioIcon(std::move(skin), isFullScreen()) {}
+
+void RadioIconFullScreen::iniEvents() {
+    RadioIcon::iniEvents();
     addEventListener(RadioIconEvent::ON_CHANGE, this, [this] {
         EngineGlobal::stage().setDisplayState(checked() ? DisplayState::FullScreen
                                                         : DisplayState::Normal);

@@ -23,24 +23,43 @@ bool isCountryCode(std::string_view code) {
 
 }  // namespace
 
-ScoreItem::ScoreItem(std::shared_ptr<Sprite> element, std::shared_ptr<const SkinItem> flags)
-    : PrototypeGUIElement(std::move(element)), flags_(std::move(flags)) {
+ScoreItem::ScoreItem(Sprite* target, std::shared_ptr<Sprite> element,
+                     std::shared_ptr<const SkinItem> flags)
+    : PrototypeGUIElement(target, std::move(element)), flags_(std::move(flags)) {}
+
+void ScoreItem::iniInfo(Value row, std::string boardId) {
+    row_ = std::move(row);
+    boardId_ = std::move(boardId);
+    updateSkin();
+}
+
+void ScoreItem::ini() {
+    PrototypeGUIElement::ini();
+    iniSkin();
+}
+
+void ScoreItem::iniSkin() {
     if (auto field = skin()->getChildByName<TextField>("time")) {
         time_.emplace(std::move(field));
     }
 }
 
-void ScoreItem::iniInfo(const Value& row) {
-    skin()->child<TextField>("user_name")->setText(row[GameGateway::SC_USER_NICKNAME].toTextOr());
-    skin()->child<TextField>("score")->setText(row[GameGateway::SC_SCORE].toTextOr());
+void ScoreItem::updateSkin() {
+    showPlayer(row_[GameGateway::SC_USER_NICKNAME].toTextOr(),
+               row_[GameGateway::SC_USER_AVATAR_40x40].text());
+    skin()->child<TextField>("score")->setText(row_[GameGateway::SC_SCORE].toTextOr());
     if (time_) {
-        time_->setText(row[GameGateway::SC_TIME]);
+        time_->setText(row_[GameGateway::SC_TIME]);
     }
+    showPlace(row_[GameGateway::SC_RATING]);
+    showFlag(toUpper(row_[GameGateway::SC_COUNTRY].text()));
+}
+
+void ScoreItem::showPlayer(std::string_view nickname, std::string_view avatarAddress) {
+    skin()->child<TextField>("user_name")->setText(nickname);
     if (const auto avatar = skin()->getChildByName<Sprite>("avatar")) {
-        showRemotePicture(*avatar, row[GameGateway::SC_USER_AVATAR_40x40].text());
+        showRemotePicture(*avatar, avatarAddress);
     }
-    showPlace(row[GameGateway::SC_RATING]);
-    showFlag(toUpper(row[GameGateway::SC_COUNTRY].text()));
 }
 
 void ScoreItem::showPlace(const Value& rating) {

@@ -43,8 +43,6 @@ ScrollList::ScrollList(const Rect& window, double gap)
 }
 
 void ScrollList::addItem(std::shared_ptr<PrototypeGUIElement> item) {
-    item->skin()->y = contentHeight_;
-    contentHeight_ += roundHalfUp(item->height() + gap_);
     content_->addChild(item->skin());
     items_.push_back(std::move(item));
     resize();
@@ -54,7 +52,6 @@ void ScrollList::clear() {
     stopDrag();
     content_->removeChildren(true);
     items_.clear();
-    contentHeight_ = 0;
     content_->y = 0;
     thumb_->y = 0;
     resize();
@@ -62,6 +59,12 @@ void ScrollList::clear() {
 
 void ScrollList::resize() {
     tweens().cancel(*content_);
+    contentHeight_ = 0;
+    for (const auto& item : items_) {
+        item->skin()->y = contentHeight_;
+        contentHeight_ += roundHalfUp(item->height() + gap_);
+    }
+
     thumb_->visible = contentHeight_ > windowHeight_;
     const double length = thumb_->visible ? windowHeight_ * windowHeight_ / contentHeight_ : 0;
     grip_->style.height = length;

@@ -17,9 +17,10 @@ public:
     void addItem(std::shared_ptr<PrototypeGUIElement> item);
     /// Drops the items and goes back to the top.
     void clear();
+    /// Stacks the items and fits the thumb to them.
+    void resize();
 
 private:
-    void resize();
     void startDrag();
     void followThumb();
     void stopDrag();

@@ -24,6 +24,7 @@ void Veil::lay() {
 }
 
 void Veil::lift() {
+    clip_->visible = true;
     tweens().to(*clip_, {.alpha = 0},
                 {.time = kFadeSeconds,
                  .ease = Ease::OutSine,

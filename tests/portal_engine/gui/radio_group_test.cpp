@@ -15,7 +15,7 @@ protected:
     void addRow(double width, std::initializer_list<RadioButton::Description> descriptions) {
         group = root->add<RadioGroup>(
             Rect{0, 0, width, 0},
-            RadioGroup::Layout{.spacing = 5, .alignment = RadioGroup::Alignment::Right});
+            RadioGroup::Layout{.spacing = 5, .alignment = RadioGroup::ALIGN_RIGHT});
         const auto look = skin();
         for (const auto& description : descriptions) {
             tabs.push_back(look->element("RadioButtonSort"));
@@ -46,6 +46,9 @@ TEST_F(RadioGroupTest, ReportsEveryClickButNoQuietCheck) {
     group->check("7");
     EXPECT_THAT(checked(), ElementsAre(false, true));
     EXPECT_THAT(heard, ElementsAre("on_select a", "on_select"));
+
+    group->dispatchEvent(RadioGroupEvent::ON_SELECT, "a");
+    EXPECT_THAT(checked(), ElementsAre(true, false));
 }
 
 TEST_F(RadioGroupTest, GrowsLeftwardAndFollowsItsLabels) {

@@ -15,7 +15,7 @@ protected:
         for (int index = 0; index < count; ++index) {
             const auto row = std::make_shared<Sprite>();
             row->add<Shape>(ShapeStyle{.width = 180, .height = 50});
-            list->addItem(std::make_shared<PrototypeGUIElement>(row));
+            list->addItem(PrototypeGUIElement::create<PrototypeGUIElement>(nullptr, row));
             first = first ? first : row;
         }
         return first;

@@ -116,7 +116,7 @@ double FormPreloader::addPartnerLogo(double top) {
 }
 
 std::shared_ptr<Sprite> FormPreloader::addLogo(const std::shared_ptr<SkinItem>& skin) {
-    const auto logo = branding_.emplace_back(skin->element("Logo"));
+    auto logo = branding_.emplace_back(skin->element("Logo"));
     logo->name = skin == skin_module ? "logo" : "partner_logo";
     logo->handCursor = true;
     content_->addChild(logo);

@@ -39,6 +39,7 @@ void FormTopPanel::ini() {
     const auto strip = sp_form->child<Sprite>("bg");
     strip->child("bg")->alpha = 0;
     strip->child("open_icon")->visible = false;
+    strip->child<TextField>("txt_profile")->setText(EngineGlobal::site_name());
     strip->child("txt_profile")->visible = false;
 
     profile_.emplace(sp_form->child<Sprite>("profile"), strip->child<MovieClip>("indicator"));
@@ -70,6 +71,9 @@ void FormTopPanel::iniData(const List& arguments) {
 
 void FormTopPanel::iniEvents() {
     Form::iniEvents();
+    for (const auto& icon : switches_) {
+        icon->iniEvents();
+    }
     raiseOnClick(profile_->loginButton(), ON_CLICK_LOGIN_BUTTON);
     onClick(profile_->logoutButton(), [this] {
         profile_->setLogoutPending(true);
@@ -83,10 +87,22 @@ void FormTopPanel::clearEvents() {
     slider_->stopCountdown();
 }
 
+void FormTopPanel::clear() {
+    sp_target->clipRect.reset();
+    Form::clear();
+}
+
 void FormTopPanel::activateForm(std::string_view /*type*/) {
     sp_form->visible = !EngineGlobal::engine().modal();
     listen(EngineGlobal::engine(), portal_api::TavrolinApiInternalEvent::ENGINE_MODAL_FORM,
            &FormTopPanel::onModalChange);
+    listen(EngineGlobal::stage(), Stage::ENTER_FRAME, &FormTopPanel::handlerStageResize2);
+}
+
+void FormTopPanel::handlerStageResize2() {
+    if (EngineGlobal::stage().stageWidth() != laidOutStageWidth_) {
+        layOut();
+    }
 }
 
 void FormTopPanel::onModalChange(const Event& event) {
@@ -94,13 +110,13 @@ void FormTopPanel::onModalChange(const Event& event) {
 }
 
 void FormTopPanel::layOut() {
-    const double stageWidth = EngineGlobal::stage().stageWidth();
-    const double width = stageWidth / sp_form->scaleX;
+    laidOutStageWidth_ = EngineGlobal::stage().stageWidth();
+    const double width = laidOutStageWidth_ / sp_form->scaleX;
     const auto strip = sp_form->child<Sprite>("bg");
     strip->child("bg")->setWidth(width);
     strip->child("indicator")->x = width - kIndicatorInset;
     sp_form->child("bg_2")->setWidth(width);
-    sp_target->clipRect = Rect{0, 0, stageWidth, kClipHeight};
+    sp_target->clipRect = Rect{0, 0, laidOutStageWidth_, kClipHeight};
 
     double right = placeSwitches(width);
     if (parts_.language) {

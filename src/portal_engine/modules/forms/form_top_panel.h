@@ -28,9 +28,13 @@ public:
     void iniEvents() override;
     /// The panel outlives its module's listeners, so this only stops the countdown to its closing.
     void clearEvents() override;
+    void clear() override;
     void activateForm(std::string_view type = {}) override;
     void deactivateForm(std::string_view /*type*/ = {},
                         platform::Callback<> /*hidden*/ = {}) override {}
+
+    /// Lays the panel out when the stage has changed its width. It runs on every frame.
+    void handlerStageResize2();
 
     /// Lets the player try again after a Sign Out that did not succeed.
     void enableLogout() { profile_->setLogoutPending(false); }
@@ -45,7 +49,7 @@ private:
         bool fullScreen = false;
     };
 
-    void handlerStageResize() override { layOut(); }
+    void handlerStageResize() override {}
     void onModalChange(const platform::Event& event);
     void layOut();
     /// Answers the left edge of what it has placed.
@@ -53,6 +57,7 @@ private:
     void fitProfile(double room);
 
     Parts parts_;
+    double laidOutStageWidth_ = 0;
     std::optional<PanelProfile> profile_;
     std::optional<PanelSlider> slider_;
     std::vector<std::shared_ptr<RadioIcon>> switches_;

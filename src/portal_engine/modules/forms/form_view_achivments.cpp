@@ -70,7 +70,7 @@ void FormViewAchivments::addRows(const List& medals) {
         auto skin = st_tab_id_ == kFriends
                         ? skin_module->element("AssetAchivmentItem2", "AchivmentItem2")
                         : skin_module->element("AssetAchivmentItem", "AchivmentItem");
-        list_->addItem(std::make_shared<AchivmentItem>(std::move(skin), medal));
+        list_->addItem(PrototypeGUIElement::create<AchivmentItem>(nullptr, std::move(skin), medal));
     }
 }
 

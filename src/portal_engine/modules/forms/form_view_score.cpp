@@ -28,14 +28,19 @@ namespace {
 constexpr RadioGroup::Layout kFilterTabs{.textMargin = 5};
 constexpr double kPodiumGap = 8;
 
-bool isCurrent(const Value& board) {
-    return board[GameGateway::LB_DEFAULT].toNumber() == 1;
-}
-
 }  // namespace
 
 FormViewScore::FormViewScore(std::shared_ptr<Sprite> root, const Skins& skins)
     : PagedForm(std::move(root), skins), flags_(skins.back()) {}
+
+std::optional<std::string> FormViewScore::currentBoard(const List& boards) {
+    for (const Value& board : boards) {
+        if (board[GameGateway::LB_DEFAULT].toNumber() == 1) {
+            return board[GameGateway::LB_ID].toTextOr();
+        }
+    }
+    return std::nullopt;
+}
 
 void FormViewScore::ini() {
     createClip("Form8");
@@ -72,17 +77,18 @@ void FormViewScore::addFilterTabs() {
 void FormViewScore::addRowPlaces() {
     list_ = sp_form->add<ScrollList>(takePlaceholder("mc_list"));
     for (const auto* placeholder : {"mc_si_1", "mc_si_2", "mc_si_3"}) {
-        podium_.push_back(std::make_shared<ScoreItem>(addAt(placeholder, "ScoreItem1"), flags_));
+        podium_.push_back(PrototypeGUIElement::create<ScoreItem>(
+            sp_form.get(), elementAt(placeholder, "ScoreItem1"), flags_));
     }
-    ownRow_ = std::make_shared<MyScoreItem>(addAt("mc_si_my", "ScoreItem3"));
+    ownRow_ = PrototypeGUIElement::create<MyScoreItem>(sp_form.get(),
+                                                       elementAt("mc_si_my", "ScoreItem3"), flags_);
 }
 
-std::shared_ptr<Sprite> FormViewScore::addAt(std::string_view placeholder,
-                                             std::string_view className) {
+std::shared_ptr<Sprite> FormViewScore::elementAt(std::string_view placeholder,
+                                                 std::string_view className) const {
     const Rect place = takePlaceholder(placeholder);
-    const auto element = skin_module->element(className);
+    auto element = skin_module->element(className);
     element->setPosition({place.x, place.y});
-    sp_form->addChild(element);
     return element;
 }
 
@@ -105,9 +111,7 @@ void FormViewScore::showPage(const Value& page) {
 }
 
 void FormViewScore::showBoards(const List& boards) {
-    if (const auto current = std::ranges::find_if(boards, isCurrent); current != boards.end()) {
-        boardId_ = (*current)[GameGateway::LB_ID].toTextOr();
-    }
+    boardId_ = currentBoard(boards).value_or(boardId_);
     // The tabs are those of the first page that names any.
     if (boardTabs_->numChildren() == 0) {
         for (const Value& board : boards) {
@@ -126,7 +130,8 @@ void FormViewScore::showRows(const List& rows) {
         if (index < podium_.size()) {
             podium_[index]->iniInfo(rows[index]);
         } else {
-            auto item = std::make_shared<ScoreItem>(skin_module->element("ScoreItem2"), flags_);
+            auto item = PrototypeGUIElement::create<ScoreItem>(
+                nullptr, skin_module->element("ScoreItem2"), flags_);
             item->iniInfo(rows[index]);
             list_->addItem(std::move(item));
         }

@@ -19,6 +19,16 @@ class ScrollList;
 /// whatever it lacks reads as empty.
 class FormViewScore final : public PagedForm {
 public:
+    /// A script may listen for these, but in vain: the dialog opens the full list itself, and the
+    /// choice of a tab goes over the bus.
+    static constexpr std::string_view ON_CLICK_VIEW_FULL_SCORE = "on_click_view_full_score";
+    static constexpr std::string_view ON_CLICK_CHANGE_LEADER_BOARD = "on_click_change_leader_board";
+    static constexpr std::string_view ON_CLICK_CHANGE_LEADER_BOARD_SORT =
+        "on_click_change_leader_board_sort";
+
+    /// The identifier of the board whose rows a page holds, if the page's list of boards marks one.
+    static std::optional<std::string> currentBoard(const platform::List& boards);
+
     /// The skins are the dialogs' and the flags'.
     FormViewScore(std::shared_ptr<platform::Sprite> root, const Skins& skins);
 
@@ -28,8 +38,8 @@ public:
 private:
     void addFilterTabs();
     void addRowPlaces();
-    std::shared_ptr<platform::Sprite> addAt(std::string_view placeholder,
-                                            std::string_view className);
+    std::shared_ptr<platform::Sprite> elementAt(std::string_view placeholder,
+                                                std::string_view className) const;
 
     void showPage(const platform::Value& page) override;
     void showBoards(const platform::List& boards);

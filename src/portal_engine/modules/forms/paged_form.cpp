@@ -15,14 +15,22 @@ void PagedForm::ini() {
 
 void PagedForm::listenForPages(std::string_view type) {
     listen(EngineGlobal::engine(), type, [this](const Event& event) {
-        veil_->lift();
+        enabled(true);
         showPage(event.value());
     });
 }
 
 void PagedForm::askForPage(std::string_view type, Value choice) {
-    veil_->lay();
+    enabled(false);
     EngineEvent::raise(type, std::move(choice));
+}
+
+void PagedForm::enabled(bool on) {
+    if (on) {
+        veil_->lift();
+    } else {
+        veil_->lay();
+    }
 }
 
 Rect PagedForm::takePlaceholder(std::string_view childName) const {

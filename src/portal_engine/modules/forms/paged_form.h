@@ -24,7 +24,7 @@ public:
 protected:
     /// The tabs that choose among lists, as against those that filter one.
     static constexpr RadioGroup::Layout kMainTabs{
-        .spacing = 5, .alignment = RadioGroup::Alignment::Right, .textMargin = 10};
+        .spacing = 5, .alignment = RadioGroup::ALIGN_RIGHT, .textMargin = 10};
     static constexpr std::string_view kMainTabClass = "RadioButtonLeaderBoard";
 
     /// Shows each value of that bus event as a page.
@@ -37,6 +37,9 @@ protected:
     platform::Rect takePlaceholder(std::string_view childName) const;
 
 private:
+    /// Lifts the veil, or lays it.
+    void enabled(bool on);
+
     std::optional<Veil> veil_;
 };
 

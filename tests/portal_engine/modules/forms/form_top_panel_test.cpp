@@ -57,6 +57,7 @@ TEST_F(FormTopPanelTest, ShowsTheChosenPartsAtTheRightEdgeAndClearOfTheProfile) 
     showPanel();
     for (const int width : {1200, 480}) {
         runtimeStage().resizeScreen(width, 800);
+        host.wait(20);
         EXPECT_EQ(at("btn_fullscreen").bounds(nullptr).right(), width - 2);
         EXPECT_LE(at("profile").bounds(nullptr).right(), all("LanguageSelector").at(0)->x);
     }
