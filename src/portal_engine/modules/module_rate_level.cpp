@@ -17,8 +17,9 @@ constexpr int kBadRating = 0;
 }  // namespace
 
 ModuleRateLevel::ModuleRateLevel()
-    : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("rate_level")) {
+    : PrototypeModule(MODULE_RATE_LEVEL, ModuleScript::builtIn("rate_level")) {
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::RATE_LEVEL_ON_CLOSE_BUTTON);
+    addCloseHandler("handlerOnResult", EngineCloseEvent::RATE_LEVEL_ON_RESULT);
     addHandler("chooseGood", &ModuleRateLevel::chooseGood);
     addHandler("chooseBad", &ModuleRateLevel::chooseBad);
     addHandler("sendRating", &ModuleRateLevel::sendRating);
@@ -50,7 +51,7 @@ void ModuleRateLevel::sendRating() {
 
 void ModuleRateLevel::handlerRemotingRateLevel(const RemotingReply& reply) {
     if (reply.ok()) {
-        close(EngineCloseEvent::RATE_LEVEL_ON_RESULT);
+        execute(":function:handlerOnResult");
     } else if (reply.code == GameGateway::SESSION_ERROR) {
         execute(":module:login:set:login_for_rate_level");
     } else {

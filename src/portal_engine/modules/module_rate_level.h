@@ -9,7 +9,7 @@ namespace portal_engine {
 /// Lets the player rate the shared level that the game was started with, as good or bad.
 class ModuleRateLevel final : public PrototypeModule {
 public:
-    static constexpr std::string_view MODULE_NAME = "MODULE_RATE_LEVEL";
+    static constexpr std::string_view MODULE_RATE_LEVEL = "MODULE_RATE_LEVEL";
 
     ModuleRateLevel();
 

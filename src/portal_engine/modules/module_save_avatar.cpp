@@ -27,6 +27,7 @@ ModuleSaveAvatar::ModuleSaveAvatar()
           .onRefused = ":form:alert:set:error_save_avatar",
           .onSessionRefused = ":module:login:set:login_for_save_avatar",
       }) {
+    addHandler("handlerOnResult", &ModuleSaveAvatar::handlerOnResult);
     addHandler("handlerRemotingSaveAvatar", &ModuleSaveAvatar::handlerRemotingSaveAvatar);
 }
 
@@ -37,6 +38,11 @@ void ModuleSaveAvatar::activate(const List& arguments) {
     PublishingModule::activate();
 }
 
+void ModuleSaveAvatar::handlerOnResult() {
+    close(EngineCloseEvent::AVATAR_ON_RESULT);
+    EngineEvent::raise(EngineEvent::AVATAR_SAVED);
+}
+
 void ModuleSaveAvatar::handlerRemotingSaveAvatar(const RemotingReply& reply) {
     if (!reply.ok()) {
         onRefused(reply);
@@ -45,8 +51,7 @@ void ModuleSaveAvatar::handlerRemotingSaveAvatar(const RemotingReply& reply) {
     if (const Value& id = reply.value[GameGateway::AVATAR_ID]; id.isText() || id.isNumber()) {
         EngineGlobal::module_get_avatar().set_avatar_id(id.toText());
     }
-    close(EngineCloseEvent::AVATAR_ON_RESULT);
-    EngineEvent::raise(EngineEvent::AVATAR_SAVED);
+    handlerOnResult();
     EngineGlobal::module_portal_communicator().updateUserProfile();
 }
 

@@ -17,6 +17,7 @@ public:
     void activate(const platform::List& arguments = {}) override;
 
 private:
+    void handlerOnResult();
     void handlerRemotingSaveAvatar(const RemotingReply& reply);
 };
 

@@ -11,6 +11,7 @@ using namespace platform;
 ModuleSendUrlToFriends::ModuleSendUrlToFriends()
     : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("send_url_to_friends")) {
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::SEND_URL_ON_CLOSE_BUTTON);
+    addCloseHandler("handlerOnResult", EngineCloseEvent::SEND_URL_ON_RESULT);
     addHandler("handlerRemotingSendUrlToFriends",
                &ModuleSendUrlToFriends::handlerRemotingSendUrlToFriends);
 }
@@ -24,7 +25,7 @@ void ModuleSendUrlToFriends::activate(const List& arguments) {
 
 void ModuleSendUrlToFriends::handlerRemotingSendUrlToFriends(const RemotingReply& reply) {
     if (reply.ok()) {
-        close(EngineCloseEvent::SEND_URL_ON_RESULT);
+        execute(":function:handlerOnResult");
     } else if (reply.code == GameGateway::FIELDS_ERROR) {
         getFormByID(":form:send_url_to_friends")->setErrorFields(reply.errorFields);
         execute(":form:send_url_to_friends:set:send_url_to_friends");

@@ -19,7 +19,7 @@ constexpr std::string_view kPanel = ":form:profile";
 }  // namespace
 
 ModuleTopPanel::ModuleTopPanel()
-    : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("top_panel")) {
+    : PrototypeModule(MODULE_TOP_PANEL, ModuleScript::builtIn("top_panel")) {
     addHandler("startAction", &ModuleTopPanel::startAction);
     addHandler("loginHandler", &ModuleTopPanel::loginHandler);
     addHandler("handlerRemotingUserLogout", &ModuleTopPanel::handlerRemotingUserLogout);

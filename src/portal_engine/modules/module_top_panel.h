@@ -10,7 +10,7 @@ namespace portal_engine {
 /// stage, and serves its Sign In and Sign Out. It is not modal and never ends.
 class ModuleTopPanel final : public PrototypeModule {
 public:
-    static constexpr std::string_view MODULE_NAME = "MODULE_TOP_PANEL";
+    static constexpr std::string_view MODULE_TOP_PANEL = "MODULE_TOP_PANEL";
 
     ModuleTopPanel();
 

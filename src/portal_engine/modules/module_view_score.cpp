@@ -1,12 +1,12 @@
 #include "portal_engine/modules/module_view_score.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "portal_engine/engine.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/events/engine_close_event.h"
 #include "portal_engine/events/engine_event.h"
+#include "portal_engine/modules/forms/form_view_score.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
 
 namespace portal_engine {
@@ -19,15 +19,12 @@ constexpr std::string_view kBoard = "st_leader_board_id";
 constexpr std::string_view kFilter = "st_filter";
 constexpr std::string_view kQuery = ":gateway:game:set:get_score";
 
-bool isShownBoard(const Value& board) {
-    return board[GameGateway::LB_DEFAULT].toNumber() == 1;
-}
-
 }  // namespace
 
 ModuleViewScore::ModuleViewScore()
     : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("view_score")) {
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::VIEW_SCORE_ON_CLOSE_BUTTON);
+    addCloseHandler("handlerOnResult", EngineCloseEvent::VIEW_SCORE_ON_RESULT);
     addHandler("handlerGetScoreFirst", &ModuleViewScore::handlerGetScoreFirst);
 }
 
@@ -66,9 +63,8 @@ void ModuleViewScore::followShownPage(const Event& event) {
     const Value& page = event.value()[GameGateway::LEADER_BOARD];
     variables.set(kFilter,
                   EngineGlobal::getScoreFilter(page[GameGateway::LEADER_BOARD_SORT].text()));
-    const List& boards = page[GameGateway::STRUCTURE].list();
-    if (const auto shown = std::ranges::find_if(boards, isShownBoard); shown != boards.end()) {
-        variables.set(kBoard, (*shown)[GameGateway::LB_ID].toText());
+    if (const auto shown = FormViewScore::currentBoard(page[GameGateway::STRUCTURE].list())) {
+        variables.set(kBoard, *shown);
     }
 }
 
