@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/display/raster/halving.h"
+
 namespace platform {
 
 std::vector<Batch> batchesOf(const DrawList& list) {
@@ -9,12 +11,19 @@ std::vector<Batch> batchesOf(const DrawList& list) {
     for (auto first = list.begin(); first != list.end();) {
         const auto end = std::find_if(first + 1, list.end(), [&first](const DrawItem& item) {
             return item.bitmap != first->bitmap || item.state.blend != first->state.blend ||
-                   item.state.clip != first->state.clip;
+                   item.state.clip != first->state.clip ||
+ textureHalvings(item) != textureHalvings(*first);
         });
         batches.emplace_back(first, end);
         first = end;
     }
     return batches;
+}
+
+int textureHalvings(const DrawItem& item) {
+    const bool whole = item.bitmap && item.source.width == item.bitmap->width() &&
+                       item.source.height == item.bitmap->height();
+    return whole ? halvingsFor(item) : 0;
 }
 
 }  // namespace platform

@@ -127,6 +127,19 @@ TEST_P(WindowDrawingTest, ShowsWhatThePainterPaintsAsThingsChange) {
     EXPECT_TRUE(runUntil([&] { return differenceFromPainting() <= kRounding; }));
 }
 
+TEST_P(WindowDrawingTest, FineLinesSurviveInAPictureShrunkToAQuarter) {
+    constexpr int kSide = 160;
+    constexpr Rgb kQuarterRed = 0x3C0000;
+    open(GetParam());
+    const auto lines = std::make_shared<Bitmap>(kSide, kSide, 0xFF000000);
+    for (int pixel = 0; pixel < kSide * kSide; pixel += 4) {
+        lines->editPixels()[pixel] = 0xFFF00000;
+    }
+    runtimeStage().add<Image>(Texture::fromBitmap(lines))->setScale(0.25);
+
+    EXPECT_TRUE(comesToShow(20, 20, kQuarterRed));
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, WindowDrawingTest, testing::Values("software", "opengl"),
                          [](const auto& driver) { return driver.param; });
 

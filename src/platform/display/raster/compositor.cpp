@@ -6,14 +6,10 @@
 #include <limits>
 
 #include "platform/display/raster/canvas.h"
+#include "platform/display/raster/halving.h"
 
 namespace platform {
 namespace {
-
-/// Smoothing looks at two pixels each way; at a longer step it skips some, and fine lines break up.
-constexpr double kMaxSmoothStep = 2.2;
-/// A larger source is too costly to halve on every drawing.
-constexpr int kMaxHalvedPixels = 512 * 512;
 
 PixmanImage imageOver(const std::uint32_t* pixels, int width, int height, int stride) {
     // Pixman has one type for the images that it reads and those that it writes.
@@ -54,22 +50,14 @@ bool sampleThrough(pixman_image_t* image, const Matrix& map) {
     return true;
 }
 
-/// Halves the image until `toImage` skips none of its pixels, and adjusts that map.
-void shrinkToStep(PixmanImage& image, Matrix& toImage) {
-    while (std::min(std::hypot(toImage.a, toImage.c), std::hypot(toImage.b, toImage.d)) >
-           kMaxSmoothStep) {
-        const int width = pixman_image_get_width(image.get());
-        const int height = pixman_image_get_height(image.get());
-        if (width == 1 || height == 1 || width * height > kMaxHalvedPixels) {
-            return;
-        }
-        const int halfWidth = (width + 1) / 2;
-        const int halfHeight = (height + 1) / 2;
-        const auto halving = Matrix::scaling(1.0 * halfWidth / width, 1.0 * halfHeight / height);
-        sampleThrough(image.get(), halving.inverted());
-        image = copyOf(image.get(), nullptr, halfWidth, halfHeight);
-        toImage = toImage.then(halving);
-    }
+/// Halves the image, and adjusts the map that leads into it.
+void halve(PixmanImage& image, Matrix& toImage) {
+    const int width = pixman_image_get_width(image.get());
+    const int height = pixman_image_get_height(image.get());
+    const auto halving = Matrix::scaling(1.0 * halfOf(width) / width, 1.0 * halfOf(height) / height);
+    sampleThrough(image.get(), halving.inverted());
+    image = copyOf(image.get(), nullptr, halfOf(width), halfOf(height));
+    toImage = toImage.then(halving);
 }
 
 PixmanImage tinted(pixman_image_t* image, Rgb tint) {
@@ -93,7 +81,9 @@ PixmanImage pixelsFor(const DrawItem& item, const PixelBox& box) {
         Matrix::translation(box.x1, box.y1)
             .then(item.state.transform.inverted())
             .then(Matrix::translation(item.source.x - used.x1, item.source.y - used.y1));
-    shrinkToStep(image, toImage);
+    for (int left = halvingsFor(item); left > 0; --left) {
+        halve(image, toImage);
+    }
     if (item.color != kWhite) {
         image = tinted(image.get(), item.color);
     }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/display/painter.h"
+#include "platform/display/raster/halving.h"
 
 namespace platform {
 namespace {
@@ -14,19 +16,29 @@ void upload(const Bitmap& bitmap, SDL_Texture* texture) {
     }
 }
 
+std::shared_ptr<const Bitmap> halved(std::shared_ptr<const Bitmap> bitmap, int times) {
+    if (times == 0) {
+        return bitmap;
+    }
+    auto half = std::make_shared<Bitmap>(halfOf(bitmap->width()), halfOf(bitmap->height()));
+    paint(bitmap, *half,
+          Matrix::scaling(1.0 * half->width() / bitmap->width(),
+                          1.0 * half->height() / bitmap->height()));
+    return halved(std::move(half), times - 1);
+}
+
 }  // namespace
 
-SDL_Texture* TextureCache::textureOf(const std::shared_ptr<const Bitmap>& bitmap) {
-    Entry& entry = entries_[bitmap.get()];
-    // Also true when a new bitmap has taken the address of one that is gone.
-    const bool unknown = entry.bitmap.expired();
-    if (unknown) {
-        entry.bitmap = bitmap;
-        entry.texture = makeTexture(*bitmap);
-    }
-    if (unknown || entry.revision != bitmap->revision()) {
-        entry.revision = bitmap->revision();
-        upload(*bitmap, entry.texture.get());
+SDL_Texture* TextureCache::textureOf(const std::shared_ptr<const Bitmap>& bitmap, int halvings) {
+    Entry& entry = entries_[{bitmap.get(), halvings}];
+    // No two bitmaps have the same revision, even when one has taken the other's address.
+    if (std::exchange(entry.revision, bitmap->revision()) != bitmap->revision()) {
+        const auto pixels = halved(bitmap, halvings);
+        if (entry.bitmap.expired()) {
+            entry.bitmap = bitmap;
+            entry.texture = makeTexture(*pixels);
+        }
+        upload(*pixels, entry.texture.get());
     }
     return entry.texture.get();
 }

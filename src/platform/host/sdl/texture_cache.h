@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 
 #include "platform/core/bitmap.h"
 #include "platform/host/sdl/sdl_handle.h"
@@ -14,8 +15,8 @@ class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-    /// Null when the GPU cannot take the bitmap.
-    SDL_Texture* textureOf(const std::shared_ptr<const Bitmap>& bitmap);
+    /// The bitmap, halved so many times. Null when the GPU cannot take it.
+    SDL_Texture* textureOf(const std::shared_ptr<const Bitmap>& bitmap, int halvings);
     /// Frees the copies of bitmaps that no longer exist.
     void sweep();
     void clear() { entries_.clear(); }
@@ -30,7 +31,7 @@ private:
     SdlHandle<SDL_Texture> makeTexture(const Bitmap& bitmap) const;
 
     SDL_Renderer& renderer_;
-    std::unordered_map<const Bitmap*, Entry> entries_;
+    std::map<std::pair<const Bitmap*, int>, Entry> entries_;
 };
 
 }  // namespace platform
