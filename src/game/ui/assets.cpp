@@ -4,7 +4,6 @@
 #include "game/game_atlas_depositary.h"
 #include "platform/core/run.h"
 #include "platform/display/particle_system.h"
-#include "platform/display/symbols/symbol_library.h"
 #include "platform/store/files.h"
 
 using namespace platform;
@@ -14,9 +13,8 @@ namespace game {
 namespace {
 
 /// Read once, since bursts come with every merge.
-struct ParticleArt {
-    Xml description = builtInXml("game/particle.xml");
-    Texture texture = builtInPicture("game/particle");
+struct ParticleDescription {
+    Xml document = builtInXml("game/particle.xml");
 };
 
 struct ReplacedConfig {
@@ -34,8 +32,9 @@ const Textures& Assets::getTextures(std::string_view prefix) {
 }
 
 std::shared_ptr<ParticleSystem> Assets::getParticle() {
-    const ParticleArt& art = perRun<ParticleArt>();
-    return std::make_shared<ParticleSystem>(art.description.root(), art.texture);
+    // From the units' atlas, so that bursts between them cost no draw calls of their own.
+    return std::make_shared<ParticleSystem>(perRun<ParticleDescription>().document.root(),
+                                            getTextures("AssetParticle").front());
 }
 
 Xml Assets::getGameConfigXML() {
