@@ -12,7 +12,7 @@ std::vector<Batch> batchesOf(const DrawList& list) {
         const auto end = std::find_if(first + 1, list.end(), [&first](const DrawItem& item) {
             return item.bitmap != first->bitmap || item.state.blend != first->state.blend ||
                    item.state.clip != first->state.clip ||
- textureHalvings(item) != textureHalvings(*first);
+                   textureHalvings(item) != textureHalvings(*first);
         });
         batches.emplace_back(first, end);
         first = end;

@@ -54,7 +54,8 @@ bool sampleThrough(pixman_image_t* image, const Matrix& map) {
 void halve(PixmanImage& image, Matrix& toImage) {
     const int width = pixman_image_get_width(image.get());
     const int height = pixman_image_get_height(image.get());
-    const auto halving = Matrix::scaling(1.0 * halfOf(width) / width, 1.0 * halfOf(height) / height);
+    const auto halving =
+        Matrix::scaling(1.0 * halfOf(width) / width, 1.0 * halfOf(height) / height);
     sampleThrough(image.get(), halving.inverted());
     image = copyOf(image.get(), nullptr, halfOf(width), halfOf(height));
     toImage = toImage.then(halving);

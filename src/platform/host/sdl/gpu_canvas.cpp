@@ -87,7 +87,8 @@ void GpuCanvas::show(const DrawList& list, const DrawList* /*shown*/) {
 void GpuCanvas::draw(Batch batch, const Rect& whole) {
     const DrawItem& first = batch.front();
     const SDL_Rect clip = wholePixels(first.state.clip.value_or(whole).intersection(whole));
-    SDL_Texture* texture = first.bitmap ? textures_.textureOf(first.bitmap, textureHalvings(first)) : nullptr;
+    SDL_Texture* texture =
+        first.bitmap ? textures_.textureOf(first.bitmap, textureHalvings(first)) : nullptr;
     if (SDL_RectEmpty(&clip) || (first.bitmap && !texture)) {
         return;
     }
