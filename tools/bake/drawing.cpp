@@ -8,6 +8,7 @@
 #include <librsvg/rsvg.h>
 
 #include "bake/files.h"
+#include "platform/core/handle.h"
 #include "platform/core/strings.h"
 
 namespace bake {
@@ -15,14 +16,6 @@ namespace bake {
 using namespace platform;
 
 namespace {
-
-template <auto release>
-struct Releaser {
-    void operator()(auto* object) const { release(object); }
-};
-
-template <typename T, auto release>
-using Owned = std::unique_ptr<T, Releaser<release>>;
 
 pugi::xml_document loadSvg(const std::filesystem::path& path) {
     pugi::xml_document document;
@@ -139,7 +132,7 @@ std::shared_ptr<Bitmap> Drawing::rasterise(const pugi::xml_document& svg, int de
     std::ostringstream stream;
     svg.save(stream, "", pugi::format_raw);
     const auto text = stream.str();
-    const Owned<RsvgHandle, g_object_unref> handle(
+    const Handle<RsvgHandle, g_object_unref> handle(
         rsvg_handle_new_from_data(asBytes(text).data(), text.size(), nullptr));
     const auto page = handle ? pageOf(handle.get()) : RsvgRectangle{};
     const RsvgRectangle area{0, 0, std::ceil(page.width * density),
@@ -151,11 +144,12 @@ std::shared_ptr<Bitmap> Drawing::rasterise(const pugi::xml_document& svg, int de
 
     auto bitmap =
         std::make_shared<Bitmap>(static_cast<int>(area.width), static_cast<int>(area.height));
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(bitmap->editPixels().data()), CAIRO_FORMAT_ARGB32,
-        bitmap->width(), bitmap->height(),
-        cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, bitmap->width())));
-    const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
+    const Handle<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(bitmap->editPixels().data()), CAIRO_FORMAT_ARGB32,
+            bitmap->width(), bitmap->height(),
+            cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, bitmap->width())));
+    const Handle<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
     if (!rsvg_handle_render_document(handle.get(), context.get(), &area, nullptr)) {
         throw BakeError(source_.string() + ": cannot be drawn");
     }

@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "platform/core/handle.h"
 #include "platform/core/log.h"
 
 namespace platform {
@@ -17,8 +18,7 @@ enum class Direction { Decrypt, Encrypt };
 
 /// Runs the cipher over `text` in place. Encrypting fills `tag`; decrypting checks it.
 bool runGcm(Direction direction, ByteView key, ByteView nonce, Bytes& text, Bytes& tag) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owned(
-        EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const Handle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> owned(EVP_CIPHER_CTX_new());
     EVP_CIPHER_CTX* context = owned.get();
     const auto passTag = [&](int control) {
         return EVP_CIPHER_CTX_ctrl(context, control, kTagBytes, tag.data()) == 1;

@@ -8,6 +8,7 @@
 
 #include "platform/codec/picture.h"
 #include "platform/codec/picture_formats.h"
+#include "platform/core/handle.h"
 
 namespace platform {
 namespace {
@@ -130,7 +131,7 @@ Bytes encodeJpeg(const Bitmap& bitmap, int quality) {
     jpeg_finish_compress(&jpeg);
     jpeg_destroy_compress(&jpeg);
 
-    const std::unique_ptr<unsigned char, decltype(&std::free)> owned(buffer, std::free);
+    const Handle<unsigned char, std::free> owned(buffer);
     return {buffer, buffer + size};
 }
 

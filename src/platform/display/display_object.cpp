@@ -6,6 +6,7 @@
 
 #include <cxxabi.h>
 
+#include "platform/core/handle.h"
 #include "platform/display/effect_layer.h"
 #include "platform/display/sprite.h"
 
@@ -29,8 +30,8 @@ std::string DisplayObject::className() const {
     if (!className_.empty()) {
         return className_;
     }
-    const std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), std::free);
+    const Handle<char, std::free> demangled(
+        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr));
     const std::string qualified = demangled ? demangled.get() : "";
     return qualified.substr(qualified.rfind(':') + 1);
 }

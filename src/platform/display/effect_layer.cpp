@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/display/painter.h"
 #include "platform/display/raster/pixel_effects.h"
@@ -24,7 +23,7 @@ Rect boundsOf(const DrawList& list) {
 
 /// In whole pixels, so that a hard shadow stays hard.
 Point shadowOffset(const Filter& filter, double density) {
-    const double radians = filter.angle * std::numbers::pi / 180;
+    const double radians = filter.angle * kRadiansPerDegree;
     const double length =
         limited(filter.distance * density, -kMaxShadowDistance, kMaxShadowDistance);
     return {std::round(std::cos(radians) * length), std::round(std::sin(radians) * length)};

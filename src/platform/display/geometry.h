@@ -1,6 +1,10 @@
 #pragma once
 
+#include <numbers>
+
 namespace platform {
+
+inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 struct Point {
     double x = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/core/random.h"
 #include "platform/core/run.h"
@@ -13,7 +12,6 @@ namespace {
 
 constexpr int kMaxCapacity = 2000;
 constexpr double kMinLife = 0.01;
-constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 /// Apart from `chance()`, so that what is only shown never changes what is played.
 struct ParticleChance {

@@ -105,7 +105,7 @@ std::shared_ptr<Bitmap> rasterise(const ShapeStyle& style, const Measures& measu
     const Rect area{0, 0, measures.across.rasterLength(), measures.down.rasterLength()};
     auto bitmap =
         std::make_shared<Bitmap>(static_cast<int>(area.width), static_cast<int>(area.height));
-    const Canvas owner = canvasOn(*bitmap);
+    const CairoContext owner = canvasOn(*bitmap);
     cairo_t* canvas = owner.get();
     paintFill(canvas, style, area.height);
     if (measures.stroke > 0) {

@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include "platform/core/handle.h"
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
 #include "platform/net/address.h"
@@ -18,11 +19,6 @@ constexpr long kMaxRedirects = 5;
 constexpr int kSettleStepMs = 10;
 constexpr int kFirstSuccess = 200;
 constexpr int kLastSuccess = 299;
-
-template <auto release>
-struct Release {
-    void operator()(auto* handle) const { release(handle); }
-};
 
 }  // namespace
 
@@ -135,8 +131,8 @@ private:
     CURLM* multi_;
     HttpRequest request_;
     Bytes received_;
-    std::unique_ptr<curl_slist, Release<curl_slist_free_all>> headers_;
-    std::unique_ptr<CURL, Release<curl_easy_cleanup>> easy_{curl_easy_init()};
+    Handle<curl_slist, curl_slist_free_all> headers_;
+    Handle<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
 };
 
 HttpClient::HttpClient() = default;

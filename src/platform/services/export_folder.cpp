@@ -5,6 +5,7 @@
 #include <cairo-pdf.h>
 
 #include "platform/codec/picture.h"
+#include "platform/core/handle.h"
 #include "platform/core/log.h"
 #include "platform/store/disk.h"
 
@@ -15,8 +16,8 @@ namespace {
 constexpr double kPaperWidth = 595;
 constexpr double kPaperHeight = kA4Portrait.paperHeight;
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+using Surface = Handle<cairo_surface_t, cairo_surface_destroy>;
+using Context = Handle<cairo_t, cairo_destroy>;
 
 cairo_status_t appendTo(void* file, const unsigned char* data, unsigned int size) {
     auto& bytes = *static_cast<Bytes*>(file);
@@ -28,10 +29,9 @@ cairo_status_t appendTo(void* file, const unsigned char* data, unsigned int size
 Surface sourceOf(const Bitmap& picture) {
     auto* pixels = const_cast<std::uint32_t*>(picture.pixels().data());
     const int stride = picture.width() * static_cast<int>(sizeof *pixels);
-    return {cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
-                                                CAIRO_FORMAT_ARGB32, picture.width(),
-                                                picture.height(), stride),
-            cairo_surface_destroy};
+    return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                       CAIRO_FORMAT_ARGB32, picture.width(),
+                                                       picture.height(), stride));
 }
 
 void drawCentred(cairo_t* context, const PrintedPage& page) {
@@ -47,9 +47,8 @@ void drawCentred(cairo_t* context, const PrintedPage& page) {
 Bytes toPdf(const PrintedPage& page) {
     Bytes file;
     const Surface paper(
-        cairo_pdf_surface_create_for_stream(appendTo, &file, kPaperWidth, kPaperHeight),
-        cairo_surface_destroy);
-    drawCentred(Context(cairo_create(paper.get()), cairo_destroy).get(), page);
+        cairo_pdf_surface_create_for_stream(appendTo, &file, kPaperWidth, kPaperHeight));
+    drawCentred(Context(cairo_create(paper.get())).get(), page);
     cairo_surface_finish(paper.get());
     return file;
 }

@@ -4,13 +4,13 @@
 
 namespace platform {
 
-Canvas canvasOn(Bitmap& bitmap) {
+CairoContext canvasOn(Bitmap& bitmap) {
     const Handle<cairo_surface_t, cairo_surface_destroy> surface(
         cairo_image_surface_create_for_data(
             reinterpret_cast<unsigned char*>(bitmap.editPixels().data()), CAIRO_FORMAT_ARGB32,
             bitmap.width(), bitmap.height(),
             bitmap.width() * static_cast<int>(sizeof(std::uint32_t))));
-    return Canvas(cairo_create(surface.get()));
+    return CairoContext(cairo_create(surface.get()));
 }
 
 Channels::Channels(Color color)

@@ -3,15 +3,15 @@
 #include <cairo.h>
 
 #include "platform/core/bitmap.h"
+#include "platform/core/handle.h"
 #include "platform/display/color.h"
-#include "platform/display/raster/handle.h"
 
 namespace platform {
 
-using Canvas = Handle<cairo_t, cairo_destroy>;
+using CairoContext = Handle<cairo_t, cairo_destroy>;
 
 /// A Cairo context that draws into the bitmap, which must outlive it.
-Canvas canvasOn(Bitmap& bitmap);
+CairoContext canvasOn(Bitmap& bitmap);
 
 /// A colour's parts, each from 0 to 1 and not premultiplied.
 struct Channels {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/handle.h"
 #include "platform/display/painter.h"
-#include "platform/display/raster/handle.h"
 #include "platform/display/raster/region.h"
 
 namespace platform {

@@ -1,7 +1,5 @@
 #include "platform/display/symbols/symbol_builder.h"
 
-#include <numbers>
-
 #include "platform/core/numbers.h"
 #include "platform/core/strings.h"
 #include "platform/display/image.h"
@@ -31,7 +29,7 @@ constexpr Property kProperties[] = {
     {"scaleY", &DisplayObject::scaleY},
     {"pivotX", &DisplayObject::pivotX},
     {"pivotY", &DisplayObject::pivotY},
-    {"rotation", &DisplayObject::rotation, std::numbers::pi / 180},
+    {"rotation", &DisplayObject::rotation, kRadiansPerDegree},
     {"alpha", &DisplayObject::alpha},
 };
 

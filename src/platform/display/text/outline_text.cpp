@@ -110,7 +110,7 @@ Texture OutlineText::rasterise(double density, Point origin, const Rect& window)
     auto bitmap =
         std::make_shared<Bitmap>(static_cast<int>(limited(area.width, 1, Bitmap::kMaxSide)),
                                  static_cast<int>(limited(area.height, 1, Bitmap::kMaxSide)));
-    const Canvas canvas = canvasOn(*bitmap);
+    const CairoContext canvas = canvasOn(*bitmap);
     setSource(canvas.get(), {color_});
     const double scale = density * size_ / kShapingSize;
     for (const Line& line : lines_) {

@@ -2,7 +2,7 @@
 
 #include <pango/pango.h>
 
-#include "platform/display/raster/handle.h"
+#include "platform/core/handle.h"
 
 namespace platform {
 

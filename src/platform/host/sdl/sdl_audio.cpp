@@ -33,7 +33,7 @@ void SdlAudio::install() {
 }
 
 SdlAudio::~SdlAudio() {
-    if (device_ == Device::open) {
+    if (device_ == DeviceState::Open) {
         Mix_FreeChunk(carrier_);
         Mix_CloseAudio();
         Mix_Quit();
@@ -43,7 +43,7 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::play(std::shared_ptr<SoundStream> stream) {
     const Callback<> begin{this, [this, stream] { start(stream); }};
-    if (device_ == Device::unopened) {
+    if (device_ == DeviceState::Unopened) {
         scheduler().afterFrames(kFramesBeforeOpening, begin);
     } else {
         scheduler().post(begin);
@@ -55,22 +55,22 @@ void SdlAudio::openDevice() {
                             kNoFormatChanges) != 0) {
         report(std::string("Playing without sound: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        device_ = Device::missing;
+        device_ = DeviceState::Missing;
         return;
     }
     Mix_AllocateChannels(kChannelCount);
     silence_.resize(kBufferFrames * kSoundFrameBytes);
     carrier_ = Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size()));
-    device_ = Device::open;
+    device_ = DeviceState::Open;
 }
 
 void SdlAudio::start(std::shared_ptr<SoundStream> stream) {
-    if (device_ == Device::unopened) {
+    if (device_ == DeviceState::Unopened) {
         openDevice();
     }
     releaseFinishedChannels();
     const auto vacant = std::ranges::find(channels_, std::shared_ptr<SoundStream>());
-    if (device_ == Device::missing || vacant == channels_.end()) {
+    if (device_ == DeviceState::Missing || vacant == channels_.end()) {
         return;
     }
     const int channel = static_cast<int>(vacant - channels_.begin());

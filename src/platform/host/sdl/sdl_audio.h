@@ -27,14 +27,14 @@ public:
     void play(std::shared_ptr<SoundStream> stream) override;
 
 private:
-    enum class Device { unopened, open, missing };
+    enum class DeviceState { Unopened, Open, Missing };
     static constexpr int kChannelCount = 16;
 
     void openDevice();
     void start(std::shared_ptr<SoundStream> stream);
     void releaseFinishedChannels();
 
-    Device device_ = Device::unopened;
+    DeviceState device_ = DeviceState::Unopened;
     std::vector<std::uint8_t> silence_;
     Mix_Chunk* carrier_ = nullptr;
     std::array<std::shared_ptr<SoundStream>, kChannelCount> channels_;
