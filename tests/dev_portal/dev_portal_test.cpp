@@ -172,7 +172,7 @@ TEST_F(DevPortalTest, SilenceTimesOutAndTiesUpNoThreadAfterwards) {
 
 TEST_F(DevPortalTest, AClosedConnectionHearsNothingMore) {
     send("getSet", {}, "");
-    connection.close();
+    connection.dispose();
     send("getSet", {}, "");
     http().settle(kPatienceMs);
     scheduler().advanceTo(kPatienceMs);

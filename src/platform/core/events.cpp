@@ -75,7 +75,6 @@ void EventDispatcher::deliver(const Event& event) {
     std::ranges::copy_if(listeners_, std::back_inserter(snapshot),
                          [&](const auto& listener) { return listener->type == event.type(); });
     for (const auto& listener : snapshot) {
-        event.currentTarget_ = this;
         listener->callback(event);
     }
 }

@@ -32,8 +32,6 @@ public:
     bool bubbles() const { return bubbles_; }
     /// The dispatcher on which the event was raised.
     EventDispatcher* target() const { return target_; }
-    /// The dispatcher whose listeners are being called.
-    EventDispatcher* currentTarget() const { return currentTarget_; }
 
 protected:
     void setValue(Value value) { value_ = std::move(value); }
@@ -45,7 +43,6 @@ private:
     Value value_;
     bool bubbles_;
     mutable EventDispatcher* target_ = nullptr;
-    mutable EventDispatcher* currentTarget_ = nullptr;
 };
 
 /// Calls listeners by event name, at once and in the order in which they were added.

@@ -21,16 +21,7 @@ void RemotingConnection::call(std::string_view remoteName, Responder responder, 
             dispatchEvent(STATUS, response.error);
         }
     };
-    http().fetch(std::move(request), {&open_, std::move(onResponse)});
-}
-
-void RemotingConnection::close() {
-    open_.dispose();
-}
-
-void RemotingConnection::dispose() {
-    close();
-    EventDispatcher::dispose();
+    http().fetch(std::move(request), {this, std::move(onResponse)});
 }
 
 void RemotingConnection::deliver(ByteView packet, const std::string& callName,

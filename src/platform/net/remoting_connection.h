@@ -17,7 +17,8 @@ struct Responder {
 };
 
 /// Calls the service methods of one AMF gateway over HTTP. Each call ends later, in exactly one of
-/// three ways: its responder's result, its responder's fault, or the event `STATUS`.
+/// three ways: its responder's result, its responder's fault, or the event `STATUS`. Those in
+/// flight end unanswered with the connection.
 class RemotingConnection : public EventDispatcher {
 public:
     /// A call got no answer that can be read: the request failed, timed out or brought garbage. The
@@ -30,18 +31,11 @@ public:
     /// `remoteName` is the service, a dot and the method. Several calls may be in flight.
     void call(std::string_view remoteName, Responder responder, List arguments);
 
-    /// Drops the calls in flight unanswered. Later calls do nothing.
-    void close();
-
-    void dispose() override;
-
 private:
     void deliver(ByteView packet, const std::string& callName, const Responder& responder);
 
     std::string address_;
     int calls_ = 0;
-    /// Owns the requests; disposed of by `close`.
-    Object open_;
 };
 
 }  // namespace platform

@@ -83,11 +83,6 @@ bool Store::flush() {
     return !error;
 }
 
-bool Store::clear() {
-    data = {};
-    return flush();
-}
-
 void Store::load() {
     if (auto record = readRecord(file_)) {
         content_ = Content::Good;

@@ -25,8 +25,6 @@ public:
     /// Writes the data unless it is unchanged. A failure gives false, is reported once, and leaves
     /// the file as it was.
     bool flush();
-    /// Empties the store and flushes it.
-    bool clear();
 
 private:
     /// What the file holds, and so what has to become of it before it is replaced.

@@ -54,7 +54,6 @@ constexpr Curve kCurves[] = {
     {Ease::InCubic, "easeInCubic", [](double time) { return std::pow(time, 3); }},
     {Ease::OutCubic, "easeOutCubic", [](double time) { return outPower(time, 3); }},
     {Ease::OutSine, "easeOutSine", [](double time) { return std::sin(time * pi / 2); }},
-    {Ease::InOutSine, "easeInOutSine", [](double time) { return (1 - std::cos(time * pi)) / 2; }},
     {Ease::OutQuint, "easeOutQuint", [](double time) { return outPower(time, 5); }},
     {Ease::OutExpo, "easeOutExpo", [](double time) { return 1 - std::exp2(-10 * time); }},
     {Ease::OutElastic, "easeOutElastic", outElastic},

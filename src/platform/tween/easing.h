@@ -10,7 +10,6 @@ enum class Ease {
     InCubic,
     OutCubic,
     OutSine,
-    InOutSine,
     OutQuint,
     OutExpo,
     OutElastic,

@@ -61,7 +61,8 @@ TEST_F(StoreTest, SurvivesARestartAndIsNotWrittenWhileUnchanged) {
     EXPECT_TRUE(save(4));
     EXPECT_EQ(folder.read("game.json"), R"({ "step": 4 })");
 
-    localStore("game").clear();
+    localStore("game").data = {};
+    flushStores();
     EXPECT_EQ(stepAfterRestart(), 0);
     EXPECT_THAT(reports, IsEmpty());
 }

@@ -65,10 +65,6 @@ void SymbolLibrary::add(Xml document) {
     documents_.push_back(std::move(document));
 }
 
-bool SymbolLibrary::contains(std::string_view className) const {
-    return symbols_.contains(className);
-}
-
 std::vector<std::string> SymbolLibrary::classNames() const {
     std::vector<std::string> names;
     names.reserve(symbols_.size());

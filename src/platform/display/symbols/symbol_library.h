@@ -17,7 +17,6 @@ public:
     /// Adds the symbols of one `<symbols>` document.
     void add(Xml document);
 
-    bool contains(std::string_view className) const;
     std::vector<std::string> classNames() const;
     /// A new instance; null when no clip or button has that class name.
     std::shared_ptr<MovieClip> create(std::string_view className) const;
