@@ -10,6 +10,7 @@
 #include "platform/services/page_bridge.h"
 #include "platform/services/services.h"
 #include "platform/store/disk.h"
+#include "platform/store/settings.h"
 #include "platform/store/store.h"
 #include "support/scenario.h"
 
@@ -119,8 +120,10 @@ TEST_F(PilotTest, PageAnswersWhatItWasToldAndCallsBack) {
     EXPECT_EQ(received, (List{"a", 2}));
 }
 
-TEST_F(PilotTest, OnlyWebAddressesAreOpenedAndNoQueryIsReported) {
+TEST_F(PilotTest, OnlyWebAddressesAreOpenedOnlyOnlineAndNoQueryIsReported) {
     launch();
+    openLink("https://example.com/while-offline");
+    settings().url_default = "https://example.com/";
     for (const char* address :
          {"file:///etc/passwd", "javascript:run()", "/games?session=secret"}) {
         openLink(address);

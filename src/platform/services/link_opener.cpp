@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/net/address.h"
 #include "platform/services/services.h"
+#include "platform/store/settings.h"
 
 namespace platform {
 namespace {
@@ -23,7 +24,7 @@ std::string fitForReport(std::string_view address) {
 
 void openLink(std::string_view address, std::string_view window) {
     auto* opener = service<LinkOpener>();
-    if (opener && parseAddress(address)) {
+    if (opener && !settings().offline() && parseAddress(address)) {
         opener->open(address, window);
     } else {
         report("link not opened (offline, or not a web address): " + fitForReport(address));

@@ -19,6 +19,8 @@ struct SiteDomain {
     std::string link;
     std::string facebook;
     std::string twitter;
+
+    bool operator==(const SiteDomain&) const = default;
 };
 
 /// What a deployment provides; docs/settings.md describes each field under its name. Nothing is
@@ -66,6 +68,10 @@ struct Settings {
     std::vector<std::string> mindjolt_hosts;
     std::string newgrounds_api_url;
 
+    bool operator==(const Settings&) const = default;
+
+    /// Nothing at all is set.
+    bool offline() const { return *this == Settings(); }
     /// The signing text of that remote method; empty when it has none.
     std::string signingText(std::string_view method) const;
     /// The home page of that portal site, ending in "/"; empty without a pattern.
