@@ -95,6 +95,15 @@ TEST_F(PilotTest, TreeAndShotShowTheSameScreen) {
     EXPECT_NE(picture->pixel(101, 119), 0xFFFF0000);
 }
 
+TEST_F(PilotTest, TreeTellsWhetherAClipThatServesAsAButtonIsEnabled) {
+    wait(kStartUpMs);
+    const auto button = addSquare(runtimeStage(), "", {10, 20});
+    button->handCursor = true;
+    button->touchable = false;
+
+    EXPECT_EQ(command("tree")["objects"].list().back()["enabled"], false);
+}
+
 TEST_F(PilotTest, OnlyABrowsersWindowResizesTheStage) {
     command("resize 500 600");
     EXPECT_EQ(runtimeStage().screen(), (Rect{0, 0, 768, 1024}));

@@ -28,6 +28,9 @@ void addParticulars(const DisplayObject& object, Record& entry) {
     }
     if (const auto* button = dynamic_cast<const Button*>(&object)) {
         entry.set("enabled", button->enabled());
+    } else if (object.handCursor) {
+        // The portal's buttons are plain clips, switched off by letting the pointer pass.
+        entry.set("enabled", object.touchable);
     }
     if (const auto* movie = dynamic_cast<const MovieClip*>(&object)) {
         entry.set("frame", movie->currentFrame());
