@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include <csignal>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -16,6 +17,12 @@ int fail(const Program& program, std::string_view problem, int status) {
     return status;
 }
 
+/// A closed pipe, or a limit on the size of files, then fails the write instead of the program.
+void surviveFailingWrites() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 }  // namespace
 
 int runProgram(const Program& program, int argc, char** argv,
@@ -28,6 +35,7 @@ int runProgram(const Program& program, int argc, char** argv,
         fmt::print("{}", commandLine.answer);
         return EXIT_SUCCESS;
     }
+    surviveFailingWrites();
     try {
         body(std::move(*commandLine.options));
     } catch (const platform::FatalError& error) {

@@ -37,6 +37,17 @@ TEST_F(Programs, ThePilotAnswersLineByLineUntilQuit) {
 )");
 }
 
+TEST_F(Programs, WhereNothingCanBeSavedTheySaySoAndPlayOn) {
+    for (const char* obstacle : {"ulimit -f 0", "unset HOME XDG_DATA_HOME"}) {
+        // Through a pipe, since the limit would also hold for the file that takes the output.
+        const auto script = std::string("(") + obstacle + R"(; exec "$0") 2>&1 | cat)";
+        Process session({"env", "XDG_DATA_HOME=" + data.path().string(), "sh", "-c", script, pilot},
+                        "wait 1000\n");
+        session.wait();
+        EXPECT_THAT(session.output(), MatchesRegex(R"(.* save.*\{"ok":true\}.*)")) << obstacle;
+    }
+}
+
 TEST_F(Programs, WithoutADisplayTheGameSaysSoAndFails) {
     Process session({"env", "DISPLAY=", "SDL_VIDEODRIVER=x11", game, "--data-dir", data.path()});
     EXPECT_EQ(session.wait(), 1);

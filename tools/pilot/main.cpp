@@ -1,4 +1,3 @@
-#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -12,6 +11,7 @@ namespace {
 void serveStandardInput(app::Options options) {
     pilot::Pilot session(std::move(options));
     std::string line;
+    // A reader that goes away ends the run as the end of input does, with the stores flushed.
     while (!session.finished() && std::cout && std::getline(std::cin, line)) {
         if (line.ends_with('\r')) {
             line.pop_back();
@@ -25,7 +25,5 @@ void serveStandardInput(app::Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A reader that goes away ends the run as the end of input does, with the stores flushed.
-    std::signal(SIGPIPE, SIG_IGN);
     return app::runProgram(pilot::Pilot::program(), argc, argv, serveStandardInput);
 }
