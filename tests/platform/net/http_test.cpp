@@ -2,16 +2,40 @@
 
 #include <future>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
+#include "support/process.h"
 
 namespace platform {
 namespace {
 
 constexpr int kPatienceMs = 30'000;
+
+/// Lets a server answer on a free port of the loopback for as long as this lives.
+class Listening {
+public:
+    explicit Listening(httplib::Server& server)
+        : port(server.bind_to_any_port("127.0.0.1")),
+          server_(server),
+          thread_([&server] { server.listen_after_bind(); }) {
+        while (!server.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+    ~Listening() {
+        server_.stop();
+        thread_.join();
+    }
+
+    const int port;
+
+private:
+    httplib::Server& server_;
+    std::thread thread_;
+};
 
 class HttpTest : public testing::Test {
 protected:
@@ -26,18 +50,10 @@ protected:
         server_.Get("/silent",
                     [ended = ending_.get_future().share()](auto&, auto&) { ended.wait(); });
         server_.set_keep_alive_max_count(1);
-        origin = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
-        listener_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) {
-            std::this_thread::yield();
-        }
+        origin = "http://127.0.0.1:" + std::to_string(listening_.emplace(server_).port);
     }
 
-    ~HttpTest() override {
-        ending_.set_value();
-        server_.stop();
-        listener_.join();
-    }
+    ~HttpTest() override { ending_.set_value(); }
 
     void send(HttpRequest request, const Object* owner) {
         http().fetch(std::move(request), {owner, [this](const HttpResponse& response) {
@@ -60,8 +76,8 @@ protected:
 
 private:
     httplib::Server server_;
-    std::thread listener_;
     std::promise<void> ending_;
+    std::optional<Listening> listening_;
 };
 
 TEST_F(HttpTest, FollowsARedirectAndAnswersOnce) {
@@ -89,6 +105,25 @@ TEST_F(HttpTest, EveryFailureEndsInTheCallbackWithoutABody) {
         EXPECT_FALSE(response.ok()) << request.url;
         EXPECT_EQ(response.text(), "");
     }
+}
+
+TEST_F(HttpTest, AServerThatVouchesForItselfIsRefused) {
+    const support::TempFolder folder;
+    const std::string key = folder.path() / "key.pem";
+    const std::string certificate = folder.path() / "certificate.pem";
+    support::Process signing({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj",
+                              "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                              key, "-out", certificate});
+    ASSERT_EQ(signing.wait(), 0) << signing.errors();
+    httplib::SSLServer server(certificate.c_str(), key.c_str());
+    ASSERT_TRUE(server.is_valid());
+    const Listening listening(server);
+
+    const HttpResponse response =
+        fetch({.url = "https://127.0.0.1:" + std::to_string(listening.port)});
+
+    EXPECT_THAT(response.error, testing::HasSubstr("peer certificate"));
+    EXPECT_EQ(response.status, 0);
 }
 
 TEST_F(HttpTest, ASilentServerTimesOutOnTheSchedulersClock) {
