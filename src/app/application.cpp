@@ -2,7 +2,6 @@
 
 #include "game/preloader.h"
 #include "game/ui/assets.h"
-#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/runtime_stage.h"
@@ -40,9 +39,6 @@ Application::Application(Options options) : options_(std::move(options)) {
     describeDevice(options_);
     settings() = options_.settings;
     folders().data = options_.dataDir;
-    if (options_.dataDir.empty()) {
-        report("nothing will be saved: there is no home folder and no --data-dir");
-    }
     folders().overlay = options_.overlay;
     chance() = Random(options_.seed);
     scheduler().setEpochMs(options_.epochMs.value_or(wallClockMs()));

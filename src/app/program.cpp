@@ -12,8 +12,12 @@ namespace {
 
 constexpr int kBadUsage = 2;
 
-int fail(const Program& program, std::string_view problem, int status) {
+void complain(const Program& program, std::string_view problem) {
     fmt::print(stderr, "{}: {}\n", program.name, problem);
+}
+
+int fail(const Program& program, std::string_view problem, int status) {
+    complain(program, problem);
     return status;
 }
 
@@ -34,6 +38,9 @@ int runProgram(const Program& program, int argc, char** argv,
     if (!commandLine.options) {
         fmt::print("{}", commandLine.answer);
         return EXIT_SUCCESS;
+    }
+    if (commandLine.options->dataDir.empty()) {
+        complain(program, "nothing will be saved: there is no home folder and no --data-dir");
     }
     surviveFailingWrites();
     try {
