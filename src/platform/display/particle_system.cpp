@@ -68,10 +68,6 @@ void ParticleSystem::start(double seconds) {
     untilNext_ = 0;
 }
 
-void ParticleSystem::stop() {
-    emissionLeft_ = 0;
-}
-
 void ParticleSystem::advanceTime(double seconds) {
     for (Particle& particle : particles_) {
         particle.age += seconds;

@@ -16,10 +16,8 @@ public:
     /// `description` is a `<particles>` element; docs/assets.md gives its form.
     ParticleSystem(pugi::xml_node description, Texture texture);
 
-    /// Emits for that long.
+    /// Emits for that long from now; the particles in the air live on after it.
     void start(double seconds);
-    /// Ends the emission; the particles in the air live on.
-    void stop();
     int numParticles() const { return static_cast<int>(particles_.size()); }
 
     void advanceTime(double seconds) override;

@@ -42,7 +42,7 @@ TEST_F(Particles, FillUpAndDieOutWithoutUsingTheGamesChance) {
     system.advanceTime(1e6);
     EXPECT_GT(system.numParticles(), 30);
     EXPECT_LE(system.numParticles(), 60);
-    system.stop();
+    system.start(0);
     system.advanceTime(0.6);
     EXPECT_EQ(system.numParticles(), 0);
     EXPECT_EQ(chance().next(), untouched.next());
