@@ -17,16 +17,6 @@ using namespace platform;
 
 namespace {
 
-pugi::xml_document loadSvg(const std::filesystem::path& path) {
-    pugi::xml_document document;
-    const auto result = document.load_file(path.c_str());
-    if (!result) {
-        throw BakeError(
-            fmt::format("{}: {} at byte {}", path.string(), result.description(), result.offset));
-    }
-    return document;
-}
-
 bool isCell(pugi::xml_node node) {
     return std::string_view(node.name()) == "svg";
 }
@@ -57,10 +47,10 @@ RsvgRectangle pageOf(RsvgHandle* handle) {
 }  // namespace
 
 Drawing::Drawing(std::filesystem::path source, std::span<const std::filesystem::path> parts)
-    : source_(std::move(source)), document_(loadSvg(source_)) {
+    : source_(std::move(source)), document_(readSource(source_)) {
     auto shared = document_.document_element().append_child("defs");
     for (const auto& path : parts) {
-        const auto part = loadSvg(path);
+        const auto part = readSource(path);
         for (const auto child : part.document_element()) {
             shared.append_copy(child);
         }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <pugixml.hpp>
+
 #include "platform/core/bytes.h"
 
 namespace bake {
@@ -12,6 +14,9 @@ class BakeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// A drawing, a score or the instruments. One that is malformed raises a `BakeError`.
+pugi::xml_document readSource(const std::filesystem::path& path);
 
 /// Writes the file, and makes its folder if there is none.
 void writeResult(const std::filesystem::path& path, platform::ByteView bytes);

@@ -69,15 +69,15 @@ public:
 private:
     double wave(double hertz, double time) {
         switch (layer_.model) {
-            case Layer::Model::fm:
+            case Layer::Model::Fm:
                 // The overtones die faster than the note, as those of a struck thing do.
                 return std::sin(phase_ +
                                 layer_.index * fade_ * std::sin(phase_ * layer_.modulator));
-            case Layer::Model::noise:
+            case Layer::Model::Noise:
                 return filteredNoise(hertz);
-            case Layer::Model::voice:
+            case Layer::Model::Voice:
                 return vowel(hertz, time);
-            case Layer::Model::sine:
+            case Layer::Model::Sine:
                 break;
         }
         return std::sin(phase_);

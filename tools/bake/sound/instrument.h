@@ -17,9 +17,9 @@ inline std::size_t framesIn(double seconds) {
 
 /// One source of sound in an instrument. Times are seconds; docs/assets.md describes the fields.
 struct Layer {
-    enum class Model { sine, fm, noise, voice };
+    enum class Model { Sine, Fm, Noise, Voice };
 
-    Model model = Model::sine;
+    Model model = Model::Sine;
     double ratio = 1;
     double level = 1;
     /// The time in which it falls to about a third; 0 for never.

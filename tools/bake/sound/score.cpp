@@ -9,19 +9,11 @@ namespace bake {
 namespace {
 
 const std::map<std::string_view, Layer::Model> kModels = {
-    {"sine", Layer::Model::sine},
-    {"fm", Layer::Model::fm},
-    {"noise", Layer::Model::noise},
-    {"voice", Layer::Model::voice},
+    {"sine", Layer::Model::Sine},
+    {"fm", Layer::Model::Fm},
+    {"noise", Layer::Model::Noise},
+    {"voice", Layer::Model::Voice},
 };
-
-pugi::xml_document loadDocument(const std::filesystem::path& file) {
-    pugi::xml_document document;
-    if (const auto result = document.load_file(file.c_str()); !result) {
-        throw BakeError(fmt::format("{}: {}", file.string(), result.description()));
-    }
-    return document;
-}
 
 /// A field keeps its default where the element lacks the attribute.
 void readNumbers(pugi::xml_node element,
@@ -94,8 +86,8 @@ void checkLengths(const Score& score) {
 }  // namespace
 
 Score readScore(const std::filesystem::path& file, const std::filesystem::path& instrumentsFile) {
-    const auto instruments = loadDocument(instrumentsFile);
-    const auto document = loadDocument(file);
+    const auto instruments = readSource(instrumentsFile);
+    const auto document = readSource(file);
     const auto root = document.child("score");
     const Notation notation = readNotation(root);
 
