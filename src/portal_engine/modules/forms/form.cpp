@@ -152,9 +152,15 @@ double Form::fittingScale(double width, double height, double most) {
 }
 
 void Form::place(double scale) {
+    const double width = n_form_width * scale;
     sp_form->setScale(scale);
-    sp_form->setPosition(
-        {-roundHalfUp(n_form_width * scale / 2), -roundHalfUp(n_form_height * scale / 2)});
+    sp_form->setPosition({-roundHalfUp(width / 2), -roundHalfUp(n_form_height * scale / 2)});
+    // On a stage too small for it, a dialog keeps the corner with its way out in view.
+    if (btn_close) {
+        const Stage& stage = EngineGlobal::stage();
+        sp_form->x = std::min(sp_form->x, roundHalfUp(stage.stageWidth() / 2 - width));
+        sp_form->y = std::max(sp_form->y, -roundHalfUp(stage.stageHeight() / 2));
+    }
 }
 
 void Form::createClip(std::string_view className) {

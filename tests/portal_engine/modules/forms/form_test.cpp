@@ -39,7 +39,8 @@ TEST_F(FormTest, FitsTheStageAndStaysCentred) {
     } cases[] = {
         {Platform::Browser, 800, 600, 1, {-250, -200}},
         {Platform::Browser, 420, 600, 0.8, {-200, -160}},
-        {Platform::Browser, 300, 250, 0.7, {-175, -140}},
+        // Too large even at the least scale, so the corner of the close button is kept in view.
+        {Platform::Browser, 300, 250, 0.7, {-200, -125}},
         {Platform::Desktop, 480, 320, 0.46875, {-117, -94}},
         {Platform::Desktop, 1536, 2048, 2, {-500, -400}},
     };
