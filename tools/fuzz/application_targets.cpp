@@ -112,6 +112,7 @@ void continueAndLeave(pilot::Pilot& pilot, std::string_view mode) {
     area.preinitialize(mode);
     pass(kCurtainMs);
     area.destroyForm(game::Forms::HelpForm);
+    requireNone(pilot::findBrokenRule());
     for (const auto* tile : {"0_0_tile", "3_3_tile"}) {
         pilot.execute(fmt::format("press {}", tile));
         pass(pilot::kSettlingMs);
@@ -162,7 +163,7 @@ void feedSave(ByteView input) {
     pilot::Pilot& pilot = gameOnAPhone();
     for (const auto name :
          {Storage::kSettingsStore, Storage::kCampaignStore, Storage::kSurvivalStore}) {
-        localStore(name).data = save.record();
+        localStore(fmt::format("{}{}", game::Global::gameName, name)).data = save.record();
     }
     continueAndLeave(pilot, game::Constants::GAME_LOAD_COMPANY);
     continueAndLeave(pilot, game::Constants::GAME_LOAD_SURVIVAL);

@@ -62,11 +62,17 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
                                                std::size_t most, unsigned seed) {
-    constexpr double kShareOfWordSwaps = 0.8;
-    platform::Random dice(seed);
-    if (chosenTarget().mutation == fuzz::Mutation::Bytes || dice.next() > kShareOfWordSwaps) {
+    if (chosenTarget().mutation == fuzz::Mutation::Bytes) {
         return LLVMFuzzerMutate(data, size, most);
     }
-    const std::string changed = fuzz::swapWord(platform::asText({data, size}), dice);
+    constexpr double kShareOfWordSwaps = 0.7;
+    platform::Random dice(seed);
+    const std::string before(platform::asText({data, size}));
+    std::string changed = dice.next() < kShareOfWordSwaps
+                              ? fuzz::swapWord(before, dice)
+                              : std::string(platform::asText({data, LLVMFuzzerMutate(data, size, most)}));
+    if (changed.size() > most || !fuzz::isDocument(changed)) {
+        changed = before;
+    }
     return changed.copy(reinterpret_cast<char*>(data), most);
 }

@@ -8,7 +8,8 @@
 
 namespace fuzz {
 
-/// How the inputs of a target are changed: by libFuzzer alone, or for the most part by `swapWord`.
+/// How the inputs of a target are changed: by libFuzzer alone, or for the most part by `swapWord`
+/// and only into well-formed documents.
 enum class Mutation { Bytes, Words };
 
 /// One reader of outside data. Whatever it is fed, it must neither crash, hang nor hoard memory.

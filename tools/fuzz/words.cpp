@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/codec/json.h"
+#include "platform/codec/xml.h"
 #include "platform/core/strings.h"
 
 namespace fuzz {
@@ -47,9 +49,11 @@ std::vector<std::string_view> wordsOf(std::string_view text) {
         while (end < text.size() && isPartOfWord(text[end])) {
             ++end;
         }
-        // An element's name would have to change at both of its ends.
-        const bool namesElement = start > 0 && contains("</", text.substr(start - 1, 1));
-        if (end > start && !namesElement) {
+        // What has lost its name is no longer read, and the documents would wear away.
+        const std::string_view rest = text.substr(end);
+        const bool isName = (start > 0 && contains("</", text.substr(start - 1, 1))) ||
+                            rest.starts_with('=') || rest.starts_with("\":");
+        if (end > start && !isName) {
             words.push_back(text.substr(start, end - start));
         }
     }
@@ -61,6 +65,10 @@ std::string_view anyOf(std::span<const std::string_view> words, Random& dice) {
 }
 
 }  // namespace
+
+bool isDocument(std::string_view text) {
+    return parseJson(text) || parseXml(text);
+}
 
 std::string swapWord(std::string_view text, Random& dice) {
     const std::vector<std::string_view> words = wordsOf(text);
