@@ -9,7 +9,9 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 
+#include "game/data/forms_proxy.h"
 #include "game/data/game_proxy.h"
+#include "game/data/global.h"
 #include "platform/core/random.h"
 #include "platform/core/strings.h"
 #include "scenarios/game_fixture.h"
@@ -32,8 +34,13 @@ constexpr int kSide = 6;
 struct Position {
     int steps = 0;
     std::set<std::string> goodUnits;
+    /// Those on their way into a merge, which are saved on whatever tile they are passing.
+    std::size_t merging = 0;
 
-    bool operator==(const Position&) const = default;
+    bool explains(const Position& continued) const {
+        return continued.steps == steps && std::ranges::includes(continued.goodUnits, goodUnits) &&
+               continued.goodUnits.size() <= goodUnits.size() + merging;
+    }
 };
 
 /// A real process is killed while it plays a script. The same script is rehearsed in this process
@@ -102,7 +109,8 @@ protected:
         std::vector<Position> allowed(&positions_[first], &positions_[last] + 1);
         // A unit that is trapped by a placement makes a second step within the same frame.
         for (int steps = positions_[line - 1].steps + 1; steps < positions_[last].steps; ++steps) {
-            allowed.push_back({steps, positions_[last].goodUnits});
+            allowed.push_back(positions_[last]);
+            allowed.back().steps = steps;
         }
         return allowed;
     }
@@ -119,15 +127,17 @@ private:
     }
 
     /// A lost game goes on as a fresh one.
-    Position position() {
-        const Value now = command("state");
-        if (!now["mode"].text().empty() && game::gameProxy().outcome == game::Outcome::Lost) {
+    static Position position() {
+        if (!game::FormsProxy::openForm(game::Forms::GameForm) ||
+            game::gameProxy().outcome == game::Outcome::Lost) {
             return {};
         }
-        Position seen{.steps = now["steps"].toInt()};
-        for (const auto& [tileName, unit] : now["board"].record()) {
-            if (contains(unit.text(), "Good")) {
-                seen.goodUnits.insert(tileName + unit.text());
+        Position seen{.steps = game::global().steps};
+        for (const game::UnitPtr& unit : game::gameProxy().arrUnitsOnField) {
+            if (unit->flight == game::Unit::Flight::Merging) {
+                ++seen.merging;
+            } else if (contains(unit->name, "Good")) {
+                seen.goodUnits.insert(unit->thisTile->name + unit->name);
             }
         }
         return seen;
@@ -162,7 +172,7 @@ TEST_F(KilledGame, ContinuesFromTheLastStepOrTheOneUnderWay) {
 
     const int wanted = numberFromEnvironment("KILL_COUNT", 5);
     int midWrite = 0;
-    for (int round = 1, kills = 0; kills < wanted && !HasFailure(); ++round) {
+    for (int round = 1, kills = 0; kills < wanted; ++round) {
         rehearseMoves();
         const std::size_t line = playAndKill();
         kills += line < scriptLength() ? 1 : 0;
@@ -170,10 +180,11 @@ TEST_F(KilledGame, ContinuesFromTheLastStepOrTheOneUnderWay) {
         const std::vector<Position> allowed = positionsAround(line);
 
         const Position continued = continueGame(round);
-        EXPECT_THAT(allowed, Contains(continued))
-            << "round " << round << " continues at step " << continued.steps << ", not "
-            << allowed.front().steps;
-        EXPECT_THAT(reports, Not(Contains(HasSubstr(dataDir().string()))));
+        const auto explains = [&](const Position& each) { return each.explains(continued); };
+        ASSERT_TRUE(std::ranges::any_of(allowed, explains)) << fmt::format(
+            "killed at step {} of round {}, continued at step {} with {}", allowed.front().steps,
+            round, continued.steps, fmt::join(continued.goodUnits, " "));
+        ASSERT_THAT(reports, Not(Contains(HasSubstr(dataDir().string()))));
     }
     fmt::print("{} kills, {} of them in the middle of a write\n", wanted, midWrite);
 }

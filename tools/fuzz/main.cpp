@@ -68,9 +68,10 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     constexpr double kShareOfWordSwaps = 0.7;
     platform::Random dice(seed);
     const std::string before(platform::asText({data, size}));
-    std::string changed = dice.next() < kShareOfWordSwaps
-                              ? fuzz::swapWord(before, dice)
-                              : std::string(platform::asText({data, LLVMFuzzerMutate(data, size, most)}));
+    std::string changed =
+        dice.next() < kShareOfWordSwaps
+            ? fuzz::swapWord(before, dice)
+            : std::string(platform::asText({data, LLVMFuzzerMutate(data, size, most)}));
     if (changed.size() > most || !fuzz::isDocument(changed)) {
         changed = before;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "game/controller/bonus_manager.h"
 #include "game/controller/units_manager.h"
 #include "game/core/game_area.h"
 #include "game/data/game_proxy.h"
@@ -48,13 +47,6 @@ bool isShownOnce(const UnitPtr& unit) {
            std::ranges::count(gameProxy().arrUnitsOnField, unit) == 1;
 }
 
-bool nothingIsOwed() {
-    const BonusRecord stock = BonusManager::getInstanse().getBonusDataToSave();
-    return global().money >= 0 && std::ranges::all_of(stock, [](const auto& bonus) {
-               return bonus.second.count.value_or(0) >= 0;
-           });
-}
-
 bool busyTilesMatchUnits() {
     GameProxy& model = gameProxy();
     const auto isBusy = [&](const TilePtr& tile) { return !model.isFree(*tile); };
@@ -83,7 +75,6 @@ constexpr Rule kRules[] = {
      }},
     {"the queue is not full",
      [] { return UnitsManager::getInstance().arrUnitsInBoard().size() == kQueueLength; }},
-    {"the money or a bonus count is below zero", nothingIsOwed},
     {"the level is both won and lost",
      [] { return !isOpen(Forms::LevelResultForm) || !isOpen(Forms::LevelFailForm); }},
     {"the board stands still without an end screen",

@@ -7,6 +7,7 @@
 
 #include "dev_portal/dev_portal.h"
 #include "game/core/game_area.h"
+#include "game/data/game_proxy.h"
 #include "pilot/board_check.h"
 #include "platform/codec/json.h"
 #include "platform/codec/picture.h"
@@ -92,10 +93,14 @@ private:
 
     void launchAnyhow() {
         std::vector<std::string> options{
-            "--seed",     std::to_string(GetParam()),
-            "--platform", std::string(kPlatforms[GetParam() % std::size(kPlatforms)]),
-            "--screen",   dice_.pick({"768x1024", "768x1024", "480x800", "1280x720", "320x480"}),
-            "--language", dice_.pick({"en", "ru", "de", "ja"})};
+            "--seed",
+            std::to_string(GetParam()),
+            "--platform",
+            std::string(kPlatforms[GetParam() % std::size(kPlatforms)]),
+            "--screen",
+            dice_.pick({"768x1024", "768x1024", "480x800", "1280x720", "320x480", "640x360"}),
+            "--language",
+            dice_.pick({"en", "ru", "de", "ja"})};
         if (!dice_.oneIn(8)) {
             addPortal(options);
         }
@@ -139,8 +144,12 @@ private:
 
     void enterAnyGame() {
         findTheMainMenu();
+        perform("wait 800");
         perform(fmt::format("press {}", kPlay));
         perform("wait 800");
+        if (!shows(kBack) && !state("modal").toFlag()) {
+            refuse("the main menu does not answer");
+        }
         perform(fmt::format("press {}", dice_.pick({kNewCampaign, kContinueCampaign, kNewSurvival,
                                                     kContinueSurvival})));
         perform(fmt::format("wait {}", dice_.below(1500)));
@@ -170,6 +179,27 @@ private:
         }
         perform(fmt::format("wait {}", pilot::kSettlingMs));
         refuse(pilot::findBrokenRuleAtRest());
+        if (number("money") < 0 || charges('P') < 0 || charges('T') < 0) {
+            refuse("more has been spent than there was");
+        }
+        if (screens() == "GameForm" && !state("modal").toFlag()) {
+            expectATapToPlace();
+        }
+    }
+
+    void expectATapToPlace() {
+        const auto tiles = game::gameProxy().arrTiles;
+        const auto free = std::ranges::find_if(tiles, [](const game::TilePtr& each) {
+            return game::gameProxy().isFree(*each) && isWithinReach(each->name);
+        });
+        // A bonus at the front of the queue has to be dragged.
+        if (free == tiles.end() || contains(state("queue")[0].text(), "Bonus")) {
+            return;
+        }
+        perform("press " + (*free)->name);
+        if (game::gameProxy().isFree(**free) && !state("modal").toFlag()) {
+            refuse("a tap on a free tile places nothing");
+        }
     }
 
     /// By touch alone, and while the portal goes on failing.
