@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "pilot/readiness.h"
 #include "pilot/sighting.h"
 #include "platform/codec/json.h"
 #include "platform/core/log.h"
@@ -19,33 +20,6 @@ namespace {
 constexpr std::string_view kFixedDate = "1700000000000";
 constexpr std::string_view kMenuPlayButton = "_AssetMainMenuPlayBtn";
 constexpr std::string_view kPortalPlayButton = "PlayButton";
-
-/// Watches one object, once a frame, for being at rest and within reach of a press.
-class Readiness {
-public:
-    explicit Readiness(std::string_view name) : name_(name) {}
-
-    bool check() {
-        const auto seen = pilot::findOnScreen(name_);
-        if (!seen || !seen->reachable()) {
-            stillFrames_ = 0;
-            return false;
-        }
-        const Rect area = seen->area();
-        stillFrames_ = area == area_ && seen->alpha == alpha_ ? stillFrames_ + 1 : 0;
-        area_ = area;
-        alpha_ = seen->alpha;
-        return stillFrames_ >= kFramesOfRest;
-    }
-
-private:
-    static constexpr int kFramesOfRest = 10;
-
-    std::string_view name_;
-    Rect area_;
-    double alpha_ = 0;
-    int stillFrames_ = 0;
-};
 
 std::string storeFile(std::string_view name) {
     return fmt::format("data/{}.json", name);
@@ -73,8 +47,8 @@ void Scenario::launch(std::vector<std::string> options) {
 }
 
 void Scenario::bootToMainMenu() {
-    Readiness portalButton(kPortalPlayButton);
-    Readiness menu(kMenuPlayButton);
+    pilot::Readiness portalButton(kPortalPlayButton);
+    pilot::Readiness menu(kMenuPlayButton);
     const auto passThePortal = [&] {
         if (portalButton.check()) {
             press(kPortalPlayButton);
@@ -154,7 +128,7 @@ void Scenario::waitUntilGone(std::string_view name) {
 }
 
 void Scenario::waitUntilReady(std::string_view name) {
-    Readiness readiness(name);
+    pilot::Readiness readiness(name);
     if (!waitUntil([&] { return readiness.check(); })) {
         giveUp(fmt::format("{} never came to rest within reach", name));
     }

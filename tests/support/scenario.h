@@ -38,6 +38,8 @@ protected:
     void quit() { pilot_.reset(); }
     /// Waits until the main menu is at rest, pressing the portal's Play button if that shows.
     void bootToMainMenu();
+    /// The pilot, launched and started, if need be.
+    pilot::Pilot& running();
 
     /// The answer to a command of the pilot that must succeed, and to one that may be refused.
     platform::Value command(std::string_view line);
@@ -93,8 +95,6 @@ protected:
     std::vector<std::string> reports;
 
 private:
-    /// Launched and started, if need be.
-    pilot::Pilot& running();
     std::shared_ptr<platform::DisplayObject> findObject(std::string_view name);
 
     std::vector<std::string> options_;
