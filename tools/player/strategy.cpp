@@ -27,7 +27,8 @@ struct Line {
 
 void addContinuations(const Line& line, Piece piece, std::vector<Line>& lines) {
     if (line.board.won() || line.board.free() == 0) {
-        lines.push_back({line.firstTile, line.board, line.worth * kHindsight + appraise(line.board)});
+        lines.push_back(
+            {line.firstTile, line.board, line.worth * kHindsight + appraise(line.board)});
         return;
     }
     for (Tiles free = line.board.free(); free != 0;) {
