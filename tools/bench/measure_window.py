@@ -70,7 +70,8 @@ def find_places(programs):
         if not answer["ok"]:
             raise SystemExit(f"the route has changed: {answer['error']}")
     trees = [answer["objects"] for answer in answers if "objects" in answer]
-    found = [[seen for seen in tree if seen["name"] == name][-1] for name, tree in zip(route, trees)]
+    found = [[seen for seen in tree if seen["name"] == name][-1]
+             for name, tree in zip(route, trees)]
     return {seen["name"]: (round(seen["x"] + seen["w"] / 2), round(seen["y"] + seen["h"] / 2))
             for seen in found}
 

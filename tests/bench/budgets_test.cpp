@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "bench/drawing_meter.h"
+#include "bench/memory_use.h"
+#include "bench/session.h"
+
+namespace bench {
+namespace {
+
+constexpr int kMostDrawCalls = 20;
+
+/// The parts of the speed budgets that are counts, and so the same on any machine.
+class Budgets : public testing::Test {
+protected:
+    DrawingCounts countAtRest() {
+        const DrawingMeter meter;
+        session.host().wait(3000);
+        return meter.counts();
+    }
+
+    Session session;
+};
+
+TEST_F(Budgets, TheRestingMenuIsNotDrawn) {
+    EXPECT_EQ(countAtRest().framesDrawn, 0);
+}
+
+TEST_F(Budgets, AFullBoardTakesFewDrawCallsAndRasterisesOnlyWhatChanges) {
+    session.openFullBoard();
+    const DrawingCounts resting = countAtRest();
+    EXPECT_GT(resting.framesDrawn, 0) << "the bubbles rise";
+    EXPECT_EQ(resting.rasterised, 0);
+
+    const DrawingMeter meter;
+    session.setOffMerges();
+    EXPECT_LE(meter.counts().mostDrawCalls, kMostDrawCalls);
+    EXPECT_GT(meter.counts().rasterised, 0) << "the money counts up";
+    EXPECT_EQ(countAtRest().rasterised, 0);
+}
+
+TEST_F(Budgets, PlayingOnDoesNotGrowTheHeap) {
+    constexpr int kPlacements = 200;
+    // Less than the smallest object that a placement could leave behind.
+    constexpr int kBytesPerPlacement = 32;
+    session.openFullBoard();
+    const DrawingMeter drawing;
+    session.play(kPlacements);
+    const std::int64_t before = heapInUse();
+
+    session.play(kPlacements);
+
+    EXPECT_LT(heapInUse() - before, kPlacements * kBytesPerPlacement);
+}
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,141 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/drawing_meter.h"
+#include "bench/memory_use.h"
+#include "bench/session.h"
+#include "platform/core/scheduler.h"
+#include "platform/display/frame.h"
+
+using namespace platform;
+using benchmark::Counter;
+using benchmark::State;
+
+namespace bench {
+namespace {
+
+constexpr double kMsPerSecond = 1000;
+constexpr double kCountedMs = 10'000;
+constexpr int kWarmUpPlacements = 1000;
+constexpr int kPlacements = 10'000;
+
+enum class Scene { Menu, FullBoard };
+
+void goTo(Scene scene, Session& session) {
+    if (scene == Scene::FullBoard) {
+        session.openFullBoard();
+    }
+}
+
+void report(State& state, const DrawingCounts& counts) {
+    state.counters["frames"] = counts.frames;
+    state.counters["drawn"] = counts.framesDrawn;
+    state.counters["draw_calls"] = counts.mostDrawCalls;
+    state.counters["rasterised"] = counts.rasterised;
+}
+
+void reportGameTime(State& state, double milliseconds) {
+    state.counters["game_seconds"] = {milliseconds / kMsPerSecond, Counter::kIsRate};
+}
+
+/// All the work from the launch to the resting main menu.
+void startUp(State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        const Session session;
+    }
+}
+
+/// A frame without drawing, and how many times faster than real time that is.
+void headlessFrame(State& state, Scene scene) {
+    Session session;
+    goTo(scene, session);
+    for ([[maybe_unused]] auto round : state) {
+        session.host().step();
+    }
+    reportGameTime(state, static_cast<double>(state.iterations()) * frameIntervalMs());
+}
+
+/// All that the window does for a frame before it draws: the update, the draw list, and comparing
+/// that with the one before.
+void windowFrame(State& state, Scene scene) {
+    Session session;
+    goTo(scene, session);
+    DrawList shown;
+    DrawList next;
+    for ([[maybe_unused]] auto round : state) {
+        session.host().step();
+        buildDrawList(next);
+        benchmark::DoNotOptimize(next != shown);
+        std::swap(shown, next);
+    }
+    const DrawingMeter meter;
+    session.host().wait(kCountedMs);
+    report(state, meter.counts());
+}
+
+/// Painting the whole screen without a GPU.
+void wholePicture(State& state, Scene scene) {
+    Session session;
+    goTo(scene, session);
+    for ([[maybe_unused]] auto round : state) {
+        benchmark::DoNotOptimize(HeadlessHost::picture());
+    }
+}
+
+/// A move on the full board that merges twice, with its draw lists.
+void merges(State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        session->openFullBoard();
+        {
+            const DrawingMeter meter;
+            state.ResumeTiming();
+            session->setOffMerges();
+            state.PauseTiming();
+            report(state, meter.counts());
+        }
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+
+/// Whole games without drawing. The player's own work is in the time.
+void headlessPlay(State& state) {
+    Session session;
+    session.openFullBoard();
+    const double startMs = scheduler().now();
+    for ([[maybe_unused]] auto round : state) {
+        session.play(kWarmUpPlacements);
+    }
+    reportGameTime(state, scheduler().now() - startMs);
+}
+
+/// What the memory in use gains over many games with their draw lists, once its caches are warm.
+void growth(State& state) {
+    Session session;
+    session.openFullBoard();
+    const DrawingMeter meter;
+    session.play(kWarmUpPlacements);
+    const std::int64_t heapBefore = heapInUse();
+    const std::int64_t residentBefore = residentBytes();
+    for ([[maybe_unused]] auto round : state) {
+        session.play(kPlacements);
+    }
+    state.counters["heap_growth"] = static_cast<double>(heapInUse() - heapBefore);
+    state.counters["resident_growth"] = static_cast<double>(residentBytes() - residentBefore);
+    report(state, meter.counts());
+}
+
+BENCHMARK(startUp)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(headlessFrame, menu, Scene::Menu)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(headlessFrame, fullBoard, Scene::FullBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(windowFrame, menu, Scene::Menu)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(windowFrame, fullBoard, Scene::FullBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholePicture, menu, Scene::Menu)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wholePicture, fullBoard, Scene::FullBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(merges)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(headlessPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(growth)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench
