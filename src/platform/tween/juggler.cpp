@@ -13,7 +13,9 @@ void Juggler::remove(const Object& animation) {
 
 void Juggler::advanceTime(double seconds) {
     advanceTweens(seconds);
-    for (std::size_t index = 0, count = animations_.size(); index < count; ++index) {
+    // By index and only so far: an animation may add others, which start with the next frame.
+    const std::size_t count = animations_.size();
+    for (std::size_t index = 0; index < count; ++index) {
         animations_[index](seconds);
     }
     std::erase_if(animations_, [](const auto& advance) { return !advance; });

@@ -71,10 +71,10 @@ bool Tweener::isTweening(const DisplayObject& target) const {
 }
 
 void Tweener::advanceTweens(double seconds) {
-    // By index and only so far: a completion may add tweens, which start with the next frame.
-    for (std::size_t index = 0, count = tweens_.size(); index < count; ++index) {
-        if (Tween& tween = *tweens_[index]; tween.target) {
-            step(tween, seconds);
+    // A copy: a completion may add tweens, which start with the next frame.
+    for (const auto& tween : std::vector(tweens_)) {
+        if (tween->target) {
+            step(*tween, seconds);
         }
     }
     std::erase_if(tweens_, [](const auto& tween) { return !tween->target; });

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/codec/wave.h"
@@ -50,7 +51,11 @@ struct Tone {
     /// For a voice, passed through likewise: letters of "aeiou", and "m" for closed lips.
     std::string vowels = "a";
 
-    auto operator<=>(const Tone&) const = default;
+    bool operator==(const Tone&) const = default;
+    bool operator<(const Tone& other) const {
+        return std::tie(pitches, seconds, vowels) <
+               std::tie(other.pitches, other.seconds, other.vowels);
+    }
 };
 
 /// The tone and its release, beginning and ending in silence.
