@@ -164,6 +164,9 @@ void ModuleMainBackground::layOut() {
         picture_->setScale(scale);
         picture_->setPosition({(width - naturalBounds_.width * scale) * share.x,
                                (height - naturalBounds_.height * scale) * share.y});
+        if (const auto scene = picture_->getChildByName("scene")) {
+            scene->setPosition(picture_->globalToLocal({width / 2, height / 2}));
+        }
     }
 }
 

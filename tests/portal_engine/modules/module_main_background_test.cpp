@@ -34,6 +34,8 @@ TEST_F(Backdrop, PlacesThePictureAsTheSkinSays) {
     auto picture = built().children().at(1);
     EXPECT_NEAR(picture->height(), 600, 0.01);
     EXPECT_NEAR(picture->x + picture->width(), 3000, 0.01);
+    const double sceneX = static_cast<Sprite&>(*picture).child("scene")->x;
+    EXPECT_NEAR(picture->x + sceneX * picture->scaleX, 1500, 0.01);
 
     openPage();
     show("<scale>no_border_all</scale><align>center_center</align>");
