@@ -165,6 +165,14 @@ void readTrust(Fields& fields, Settings& settings) {
 void readPublisher(Fields& fields, Settings& settings) {
     settings.url_default = fields.text("url_default", kAddress);
     settings.site_home_pattern = fields.text("site_home_pattern", kAddressPattern);
+    // Links, and with them the sign-in by the portal's pages, must work with the hosts alone.
+    const std::string& host = settings.asset_host.empty() ? settings.api_host : settings.asset_host;
+    if (settings.url_default.empty() && !host.empty()) {
+        settings.url_default = host + "/";
+    }
+    if (settings.site_home_pattern.empty()) {
+        settings.site_home_pattern = settings.url_default;
+    }
     settings.portal_notice = fields.text("portal_notice");
     settings.tracker_key = fields.text("tracker_key");
     settings.store_id = fields.text("store_id");

@@ -41,9 +41,9 @@ struct Settings {
     /// SHA-256 of the engine module, in lower-case hexadecimal digits.
     std::string engine_digest;
 
-    /// The main portal's home page.
+    /// The main portal's home page; the portal's host unless the file names one.
     std::string url_default;
-    /// Any portal site's home page, with "{site}" for its name; see `siteHomePage`.
+    /// Any portal site's home page, with "{site}" for its name; `url_default` unless the file names one.
     std::string site_home_pattern;
     std::vector<SiteDomain> sites;
     std::string portal_notice;

@@ -31,6 +31,21 @@ TEST(Settings, AFileIsReadIntoItsNormalForm) {
                 HasSubstr("none.json: cannot be read"));
 }
 
+TEST(Settings, HomePagesFallBackOnThePortalsHost) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{}", ""},
+        {R"({"api_host": "http://api.test"})", "http://api.test/"},
+        {R"({"api_host": "http://api.test", "asset_host": "http://a.test"})", "http://a.test/"},
+        {R"({"asset_host": "http://a.test", "url_default": "http://b.test/"})", "http://b.test/"},
+    };
+    for (const auto& [json, home] : cases) {
+        Settings read;
+        ASSERT_EQ(read.parse(json), std::nullopt);
+        EXPECT_EQ(read.url_default, home) << json;
+        EXPECT_EQ(read.siteHomePage("pembrisko"), home) << json;
+    }
+}
+
 TEST(Settings, ABadFileNamesItsFaultAndChangesNothing) {
     const std::pair<const char*, const char*> cases[] = {
         {"{", "JSON object"},
