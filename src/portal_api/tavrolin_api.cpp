@@ -24,7 +24,7 @@ std::string TavrolinApi::language() {
     return action({Actions::GET_LANGUAGE}).toText();
 }
 
-void TavrolinApi::setLanguage(std::string_view code) {
+void TavrolinApi::setLanguage(OptionalText code) {
     action({Actions::SET_LANGUAGE, code});
 }
 
@@ -32,7 +32,7 @@ bool TavrolinApi::music() {
     return action({Actions::GET_MUSIC}).toFlag();
 }
 
-void TavrolinApi::setMusic(bool on) {
+void TavrolinApi::setMusic(std::optional<bool> on) {
     action({Actions::SET_MUSIC, on});
 }
 
@@ -40,7 +40,7 @@ bool TavrolinApi::sound() {
     return action({Actions::GET_SOUND}).toFlag();
 }
 
-void TavrolinApi::setSound(bool on) {
+void TavrolinApi::setSound(std::optional<bool> on) {
     action({Actions::SET_SOUND, on});
 }
 

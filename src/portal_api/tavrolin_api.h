@@ -41,13 +41,13 @@ public:
     using TavrolinApiExtended::addEventListener;
     using TavrolinApiExtended::removeEventListener;
 
-    /// A three-letter code.
+    /// A three-letter code. Given none, each of these setters announces the current value again.
     static std::string language();
-    static void setLanguage(std::string_view code);
+    static void setLanguage(OptionalText code);
     static bool music();
-    static void setMusic(bool on);
+    static void setMusic(std::optional<bool> on);
     static bool sound();
-    static void setSound(bool on);
+    static void setSound(std::optional<bool> on);
 
     static std::optional<std::string> partner_name();
     static std::optional<std::string> partner_link();

@@ -120,6 +120,17 @@ TEST_F(Frameworks, InABrowserTheGameStartsAloneWhenTheEngineModuleIsAlteredOrMis
     }
 }
 
+TEST_F(Frameworks, ASettingGivenNoneIsAnnouncedUnchanged) {
+    command(R"(api language ["RUS"])");
+    effects("api_event");
+    List announced;
+    for (const char* setting : {"language", "music", "sound"}) {
+        command(fmt::format("api {} [null]", setting));
+        announced.push_back(effects("api_event").at(0)["value"]);
+    }
+    EXPECT_EQ(announced, (List{"RUS", true, true}));
+}
+
 TEST_F(Frameworks, ThePilotReadsPropertiesOfTheApiAndRefusesWhatItCannotCall) {
     EXPECT_EQ(command("api language")["value"].text(), "ENG");
     for (const char* line :

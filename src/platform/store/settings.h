@@ -43,7 +43,8 @@ struct Settings {
 
     /// The main portal's home page; the portal's host unless the file names one.
     std::string url_default;
-    /// Any portal site's home page, with "{site}" for its name; `url_default` unless the file names one.
+    /// Any portal site's home page, with "{site}" for its name; `url_default` unless the file names
+    /// one.
     std::string site_home_pattern;
     std::vector<SiteDomain> sites;
     std::string portal_notice;

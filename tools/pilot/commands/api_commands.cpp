@@ -33,6 +33,9 @@ struct Given {
     bool flag(std::size_t i, bool fallback) const {
         return i < values.size() ? values[i].toFlag() : fallback;
     }
+    std::optional<bool> optionalFlag(std::size_t i) const {
+        return data(i).isNone() ? std::nullopt : std::optional(values[i].toFlag());
+    }
 
     /// A picture, and the width and height that follow it.
     Api::Clip clip(std::size_t i = 0) const { return data(i).as<Sprite>(); }
@@ -67,9 +70,10 @@ void cache(const Given& in) {
 constexpr Member kMembers[] = {
     {"ini", start},
     {"cache", cache},
-    {"language", [](const Given& in) { Api::setLanguage(in.text(0)); }, get<Api::language>},
-    {"music", [](const Given& in) { Api::setMusic(in[0].toFlag()); }, get<Api::music>},
-    {"sound", [](const Given& in) { Api::setSound(in[0].toFlag()); }, get<Api::sound>},
+    {"language", [](const Given& in) { Api::setLanguage(in[0].optionalText()); },
+     get<Api::language>},
+    {"music", [](const Given& in) { Api::setMusic(in.optionalFlag(0)); }, get<Api::music>},
+    {"sound", [](const Given& in) { Api::setSound(in.optionalFlag(0)); }, get<Api::sound>},
     {.name = "partner_name", .ask = get<Api::partner_name>},
     {.name = "partner_link", .ask = get<Api::partner_link>},
     {.name = "context_menu", .ask = get<Api::context_menu>},
