@@ -4,6 +4,7 @@
 #include "game/media/music.h"
 #include "game/media/sound_fx.h"
 #include "game/view/layout_converter.h"
+#include "platform/display/frame_clip.h"
 #include "platform/display/symbols/symbol_library.h"
 #include "platform/tween/tweener.h"
 #include "scenarios/game_fixture.h"
@@ -103,6 +104,17 @@ TEST_F(Screens, HelpIsPagedByButtonsFlicksAndSlowDrags) {
     EXPECT_FALSE(shows("page5"));
     waitUntilGone("HelpForm");
     EXPECT_TRUE(tweens().idle());
+}
+
+TEST_F(Screens, ALevelGivenUpLooksCalmerThanOneLost) {
+    play({.board = "5 6 / 6"}, 2);
+    press(kPause);
+    EXPECT_EQ(find<FrameClip>("scene")->currentFrame(), 1);
+
+    choose(kRestart);
+    place(1, 1);
+    waitUntilShown("scene");
+    EXPECT_EQ(find<FrameClip>("scene")->currentFrame(), 0);
 }
 
 TEST_F(Screens, ADeactivatedGameStandsStillAndGoesOnAsItWas) {

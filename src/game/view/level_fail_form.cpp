@@ -6,11 +6,24 @@
 #include "game/core/language/language_dictionary.h"
 #include "game/data/game_proxy.h"
 #include "game/data/global.h"
+#include "platform/display/frame_clip.h"
+
+using namespace platform;
 
 namespace game {
 
+namespace {
+
+constexpr int kGivenUpFrame = 1;
+
+}  // namespace
+
 void LevelFailForm::create() {
     createSummary(LanguageDictionary::LEVEL_FAIL, ScoreManager::getScoreForLoseGame());
+    if (gameProxy().outcome != Outcome::Lost) {
+        element<FrameClip>("banner")->setCurrentFrame(kGivenUpFrame);
+        element<FrameClip>("scene")->setCurrentFrame(kGivenUpFrame);
+    }
     if (gameProxy().isSurvival()) {
         submitScore(kSurvivalBoard, global().score, ScoreKind::Final);
     }

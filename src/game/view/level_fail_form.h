@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// The screen of a full board, which is the campaign's pause screen too. Both of its buttons take
-/// the level back to its start. In survival it sends the score.
+/// The screen of a full board, which is the campaign's pause screen too, with calmer pictures.
+/// Both of its buttons take the level back to its start. In survival it sends the score.
 class LevelFailForm final : public LevelEndForm {
 public:
     LevelFailForm() : LevelEndForm("AssetLevelFailForm") {}
