@@ -155,9 +155,10 @@ void Engine::submitScore(const List& arguments) {
 
 void Engine::submitTemporaryScore(const List& arguments) {
     List submission = arguments;
-    submission.resize(kTemporaryArgument + 1);
+    // Lengthened when the flag's place is missing, never shortened.
+    submission.resize(std::max(submission.size(), kTemporaryArgument + 1));
     submission.front() = Actions::SUBMIT_SCORE;
-    submission.back() = true;
+    submission[kTemporaryArgument] = true;
     submitScore(submission);
 }
 

@@ -109,6 +109,22 @@ TEST_F(EngineRequests, AnOpenDialogRefusesOthersUntilItsCloseValue) {
         ElementsAre("modal 0", "event_view_medals_done engine_view_achivments_close_buttom"));
 }
 
+TEST_F(EngineRequests, QueriesLinksAndMedalsAreServedWhileADialogIsOpen) {
+    engine->action({"action_pause"});
+    ASSERT_TRUE(engine->modal());
+    takeTold();
+    outside->tracked.clear();
+
+    EXPECT_EQ(engine->action({"action_get_medals"}), Value(List()));
+    EXPECT_EQ(engine->action({"action_navigate", "portal"}), Value(true));
+    EXPECT_TRUE(engine->action({"action_unlock_medal", "m", "Gold", 0}).isAbsent());
+    EXPECT_TRUE(engine->action({"action_get_game_param"}).isAbsent());
+    EXPECT_THAT(takeTold(), ElementsAre("event_error 5"));
+    EXPECT_THAT(outside->tracked, ElementsAre("glimmoraz_mobile_undefined api action_get_medals",
+                                              "glimmoraz_mobile_undefined click portal"));
+    EXPECT_TRUE(engine->modal());
+}
+
 TEST_F(EngineRequests, AModuleMayEndInsideItsActivation) {
     engine->action({"action_rate_level"});
     EXPECT_THAT(takeTold(),
