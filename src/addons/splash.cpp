@@ -18,14 +18,22 @@ namespace {
 
 constexpr double kFadeFrames = 30;
 
+bool isGiven(const PictureSource& source) {
+    const auto* path = std::get_if<std::string>(&source);
+    return path ? !path->empty() : std::get<0>(source) != nullptr;
+}
+
 }  // namespace
 
 void Splash::show(const Place& place, const PictureSource& picture, const PictureSource& border,
                   Callback<> stepDone) {
     place_ = place;
     stepDone_ = std::move(stepDone);
+    // The border only frames the picture: without one it is left out, and the start then waits
+    // for the renderer alone.
+    const bool framed = isGiven(picture);
     load(picture, &Splash::drawPicture);
-    load(border, &Splash::drawBorder);
+    load(framed ? border : PictureSource(), &Splash::drawBorder);
 }
 
 void Splash::fadeOut() {
@@ -46,8 +54,8 @@ void Splash::removeBorder() {
 
 void Splash::load(const PictureSource& source, Drawing draw) {
     const auto* path = std::get_if<std::string>(&source);
-    if (!path) {
-        finishStep(std::get<Picture>(source), draw);
+    if (!path || path->empty()) {
+        finishStep(path ? nullptr : std::get<Picture>(source), draw);
         return;
     }
     const auto onLoaded = [this, path = *path, draw](const Picture& picture) {

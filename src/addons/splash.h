@@ -30,7 +30,8 @@ public:
     };
 
     /// Calls `stepDone` twice, for the picture and for the border, also when one is missing or
-    /// unreadable. What is not given by its path is drawn inside this call.
+    /// unreadable. Without a picture the border is not drawn either. What is not given by its path
+    /// is drawn inside this call.
     void show(const Place& place, const PictureSource& picture, const PictureSource& border,
               platform::Callback<> stepDone);
     /// Fades the picture out and releases it.

@@ -68,12 +68,13 @@ TEST_F(Framework, TheDescriptorDecidesTheDesignAndTheScreenTheKindOfDevice) {
 TEST_F(Framework, ABrowserResizeFillsTheStageUnlessItHasNoSize) {
     newRun(Platform::Browser);
     useScreen(640, 960);
-    start({.border = quartered()});
+    start({.splash = quartered(), .border = quartered()});
     runtimeStage().resizeScreen(320, 480);
     EXPECT_EQ(runtimeStage().stageWidth(), 640) << "scaled as a whole while the splash shows";
 
     framework().clearPreroll();
     EXPECT_EQ(renderer().viewport, (Rect{0, 0, 320, 480}));
+    frames(31);
     EXPECT_THAT(areasOnStage(), IsEmpty());
     runtimeStage().resizeScreen(0, 480);
     EXPECT_EQ(renderer().viewport, (Rect{0, 0, 320, 480}));
@@ -101,14 +102,23 @@ TEST_F(Framework, TheSplashFadesAwayAndTheBorderStays) {
 
 TEST_F(Framework, TheBarsWalkToTheColourOfTheGame) {
     useScreen(1024, 768);
-    start({.border = quartered()});
-    EXPECT_THAT(areasOnStage(), ElementsAre(Rect{800, 0, 224, 768}, Rect{0, 0, 224, 768}));
+    start({.splash = quartered(), .border = quartered()});
+    EXPECT_THAT(areasOnStage(),
+                ElementsAre(Rect{224, 0, 576, 768}, Rect{800, 0, 224, 768}, Rect{0, 0, 224, 768}));
     renderer().stage().add<Quad>(768, 300, 0xFA6400);
     framework().ambilight();
     frames(15);
     EXPECT_EQ(runtimeStage().color, 0x321400U);
     frames(20);
     EXPECT_EQ(runtimeStage().color, 0x642800U) << "two of the five rows of samples";
+}
+
+TEST_F(Framework, WithoutASplashTheBorderIsLeftOutAndReadyFollowsTheContext) {
+    useScreen(640, 960);
+    listen(framework(), {Events::READY});
+    start({.border = quartered()});
+    EXPECT_THAT(areasOnStage(), IsEmpty());
+    EXPECT_THAT(heard, ElementsAre(Events::READY));
 }
 
 TEST_F(Framework, UnreadableSplashFilesAreReportedAndDoNotHoldUpTheStart) {
