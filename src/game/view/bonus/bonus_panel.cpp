@@ -20,6 +20,9 @@ void BonusPanel::init() {
 void BonusPanel::setAvailable(bool available) {
     available_ = available;
     bonusImage_->blendMode = available ? BlendMode::Normal : BlendMode::Multiply;
+    if (available) {
+        bonusImage_->visible = true;
+    }
 }
 
 void BonusPanel::updateIfLoaded(const BonusRecord& record) {
