@@ -4,6 +4,7 @@
 #include "game/controller/storage_data_manager.h"
 #include "game/data/game_proxy.h"
 #include "game/data/global.h"
+#include "platform/codec/json.h"
 #include "platform/codec/xml.h"
 #include "platform/core/device.h"
 #include "platform/core/run.h"
@@ -20,7 +21,10 @@ constexpr std::string_view kConfig = R"(<gameConfig>
   <field size="8x9"/>
   <defaultLvl id="level_2"/>
   <startMoney cash="1500"/>
-  <bonuses><bonus id="UnitBonusPoison" count="3" calldown="0"/><bonus id="UnitBonusTablet"/></bonuses>
+  <bonuses>
+    <bonus id="UnitBonusPoison" count="3" calldown="0"/>
+    <bonus id="UnitBonusTablet"/>
+  </bonuses>
   <levels>
     <level id="level_1" winUnit="UnitStaticGood3" scoreCoof="4" showHelp="2">
       <chanceDrop>
@@ -50,7 +54,8 @@ Xml document(std::string_view text) {
 
 /// A campaign of that many levels, each with one start unit.
 std::string campaignOf(int levels) {
-    std::string text = R"(<gameConfig><field size="6x6"/><defaultLvl id="level_1"/><levels>)";
+    std::string text = R"(<gameConfig><field size="6x6"/><defaultLvl id="level_1"/>)"
+                       R"(<startMoney cash="1500"/><levels>)";
     for (int number = 1; number <= levels; ++number) {
         text +=
             R"(<level id="level_)" + std::to_string(number) +
@@ -193,8 +198,9 @@ TEST_F(Numbering, ALevelStartSavesItsBoardFromTheSecondLevelOn) {
     startGame(Constants::GAME_COMPANY);
     const Record& store = localStore("OstrevaneSaveCompany").data;
     levels.nextLevel(1);
-    EXPECT_EQ(store["level"].text(), "level_1");
-    EXPECT_FALSE(store["fieldElems"].isList());
+    EXPECT_EQ(toJson(Value(store)),
+              R"({"level":"level_1","score":0,"money":1500,"steps":0,)"
+              R"("bonuses":{"UnitBonusPoison":{"count":0},"UnitBonusTablet":{"count":0}}})");
 
     levels.nextLevel(1);
     EXPECT_EQ(store["level"].text(), "level_2");
