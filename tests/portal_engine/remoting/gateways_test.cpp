@@ -237,6 +237,19 @@ TEST_F(Gateways, AClosedGatewayStaysSilent) {
     host.wait(20'000);
 }
 
+TEST_F(Gateways, EachGatewayHearsOnlyItsOwnAnswersOnePerCall) {
+    GameGateway asking;
+    GameGateway bystander;
+    int answers = 0;
+    asking.addEventListener("get_set", &*run, [&] { ++answers; });
+    bystander.addEventListener("get_set", &*run, [] { ADD_FAILURE(); });
+    asking.getSet(dev_portal::kSampleId);
+    asking.getSet(dev_portal::kSampleId);
+    waitUntil([&] { return portal.calls().size() == 2 && answers == 2; });
+    host.wait(1000);
+    EXPECT_EQ(answers, 2);
+}
+
 TEST_F(Gateways, TheLaunchParameterIsHeededOnlyForThePortalsOwnHosts) {
     dev_portal::DevPortal other;
     const std::string byName = replaceAll(other.gatewayUrl(), "127.0.0.1", "localhost");

@@ -115,6 +115,19 @@ TEST_F(Skins, AreServedInTurnOnceTheSiteListIsInAndEachIsMadeOnce) {
     EXPECT_THAT(made, ElementsAre(SkinManager::FORMS_SKIN, SkinManager::PRELOADER_SKIN));
 }
 
+TEST_F(Skins, APartnerWithoutALookIsReadyOnTheNextFrame) {
+    introduceGame();
+    EngineGlobal::skin_manager().activate();
+    ask(SkinManager::PRELOADER_FRIEND_SKIN);
+    EXPECT_TRUE(answers.empty());
+    host.step();
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_FALSE(answers[0]->skin());
+    EXPECT_EQ(
+        EngineGlobal::skin_manager().getElementFromSkin(SkinManager::PRELOADER_FRIEND_SKIN, "Logo"),
+        nullptr);
+}
+
 TEST_F(Skins, ABadOrIncompleteListHoldsNothingUp) {
     dev_portal::DevPortal portal;
     for (const std::string_view document :
