@@ -111,14 +111,20 @@ std::string signedPart(const World& world, const Record& named, std::string_view
     return named[name].toText();
 }
 
+/// The method whose signing text signs this one: a challenge is fetched as a set is.
+std::string_view signedAs(const Method& method) {
+    return method.name == "getChallenge" ? "getSet" : method.name;
+}
+
 }  // namespace
 
 Methods::Methods() {
     for (const Method& method : kMethods) {
         const std::string digits = randomDigits() + randomDigits();
-        signingTexts_.set(method.name, digits.substr(0, method.signingTextLength));
+        if (signedAs(method) == method.name) {
+            signingTexts_.set(method.name, digits.substr(0, method.signingTextLength));
+        }
     }
-    signingTexts_.set("getChallenge", signingTexts_["getSet"]);
 }
 
 Call Methods::receive(const World& world, std::string_view remoteName, List arguments) const {
@@ -133,7 +139,7 @@ Call Methods::receive(const World& world, std::string_view remoteName, List argu
         for (const std::string& name : split(method->signs, ' ')) {
             text += signedPart(world, call.named, name);
         }
-        text += signingTexts_[method->name].text();
+        text += signingTexts_[signedAs(*method)].text();
         call.signatureValid = call.arguments.size() == names.size() + 1 &&
                               call.arguments.back().text() == md5HexOfText(text);
     }

@@ -164,7 +164,9 @@ TEST_F(Gateways, EveryCallCrossesTheSocketInItsOrderAndSigned) {
             answerTo(gateway, wire.operation, wire.arguments, wire.replyName);
         const dev_portal::Call call = portal.calls().back();
         List expected = wire.sent;
-        expected.emplace_back(md5Hex(asBytes(wire.covered + settings().signingText(wire.method))));
+        // The settings hold no text of its own for a challenge, which is signed as a set.
+        const std::string signedAs = wire.method == "getChallenge" ? "getSet" : wire.method;
+        expected.emplace_back(md5Hex(asBytes(wire.covered + settings().signingText(signedAs))));
         EXPECT_EQ(call.service, service);
         EXPECT_EQ(call.method, wire.method);
         EXPECT_EQ(toJson(call.arguments), toJson(expected));
