@@ -125,6 +125,14 @@ TEST_F(Board, ADynamicUnitTurnsAngryOnItsSecondTrappedTurn) {
     EXPECT_EQ(queue().size(), 4U);
 }
 
+TEST_F(Board, APlacedDynamicUnitSitsOutItsTurnWhenAnotherTurnsAngry) {
+    play({"D 2 / 3", "D"});
+    place(5, 5);
+    place(3, 3);
+    EXPECT_EQ(state("board")["0_0_tile"].text(), "UnitStaticAngry1");
+    EXPECT_EQ(state("board")["3_3_tile"].text(), "UnitDynamic");
+}
+
 TEST_F(Board, AFlyingDynamicUnitOwnsItsTargetTile) {
     play({"D . 2 / 3 4"});
     carry(frontOfQueue(), tile(5, 5));

@@ -122,19 +122,21 @@ Units GameFieldManager::getUnitsOnPlane() {
 
 void GameFieldManager::moveUnitsToRandomFreeTiles() {
     updateField();
+    // Noted first: a unit that turns angry during the turn becomes the current unit.
+    const UnitPtr placed = currUnit_;
     // A copy, since a trapped unit leaves the list during the turn.
     for (const UnitPtr& unit : Units(model_.arrUnitsOnField)) {
         if (unit->name == GameUnitsRepository::UNITDYNAMIC &&
             unit->flight != Unit::Flight::Placing) {
-            takeTurn(unit);
+            takeTurn(unit, unit == placed);
         }
     }
 }
 
-void GameFieldManager::takeTurn(const UnitPtr& dynamicUnit) {
+void GameFieldManager::takeTurn(const UnitPtr& dynamicUnit, bool justPlaced) {
     if (const TilePtr tile = getRandomFreeTile(*dynamicUnit)) {
         dynamicUnit->stopedCount = 0;
-        if (dynamicUnit != currUnit_) {
+        if (!justPlaced) {
             facade().sendNotification(Constants::MOVE_UNIT_TO_TILE, Placement{dynamicUnit, tile});
         }
     } else if (++dynamicUnit->stopedCount >= kTurnsUntilTrapped) {

@@ -57,7 +57,8 @@ private:
     void dropBonus(const UnitPtr& bonus);
     void recordUnit(const UnitPtr& unit, const TilePtr& tile);
     TilePtr tileOccupiedBy(const Unit& unit) const;
-    void takeTurn(const UnitPtr& dynamicUnit);
+    /// A unit that has just been placed stays where it is, though it may be trapped.
+    void takeTurn(const UnitPtr& dynamicUnit, bool justPlaced);
 
     GameProxy& model_ = gameProxy();
     UnitPtr currUnit_;
