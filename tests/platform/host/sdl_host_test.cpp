@@ -1,5 +1,7 @@
 #include "platform/host/sdl/sdl_host.h"
 
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/device.h"
@@ -169,6 +171,32 @@ TEST_F(WindowTest, MinimisingDeactivatesAndRestoringShowsWhatChangedMeanwhile) {
 
     EXPECT_TRUE(comesToShow(50, 50, kRed));
     EXPECT_THAT(heard, testing::ElementsAre(Device::DEACTIVATE, Device::ACTIVATE));
+}
+
+TEST_F(WindowTest, AMinimisedWindowSleepsThroughMostOfItsTime) {
+    using std::chrono::steady_clock;
+    constexpr auto kWatched = std::chrono::milliseconds(1000);
+    // A loop that woke for every frame would leave no gap of this length.
+    constexpr auto kLongGap = std::chrono::milliseconds(50);
+    open();
+    bool minimised = false;
+    device().addEventListener(Device::DEACTIVATE, &device(), [&minimised] { minimised = true; });
+    onWindow("windowunmap %1");
+    ASSERT_TRUE(runUntil([&] { return minimised; }));
+
+    const auto start = steady_clock::now();
+    auto last = start;
+    steady_clock::duration asleep{};
+    runtimeStage().addEventListener(Stage::ENTER_FRAME, &device(), [&] {
+        const auto now = steady_clock::now();
+        asleep += now - last > kLongGap ? now - last : steady_clock::duration{};
+        last = now;
+        if (now - start > kWatched) {
+            stop();
+        }
+    });
+    run();
+    EXPECT_GT(asleep, kWatched / 2);
 }
 
 TEST_F(WindowTest, AWindowAtRestStillRunsItsFramesAndTimers) {
