@@ -50,6 +50,7 @@ void ModuleMiniLanguageSelector::clearModule() {
     marker_.reset();
     caption_.reset();
     arr_buttons_.clear();
+    width_ = 0;
 }
 
 void ModuleMiniLanguageSelector::iniEvents() {
@@ -117,29 +118,36 @@ void ModuleMiniLanguageSelector::makeFlags() {
 }
 
 void ModuleMiniLanguageSelector::arrange() {
-    double rowWidth = -kPadding;
+    double nextX = kInset - kPadding;
     double rowHeight = 0;
     sp_module->addChild(marker_);
     for (const auto& flag : arr_buttons_) {
-        flag->setPosition({rowWidth + kInset, kInset});
-        rowWidth += kPadding + flag->width();
+        flag->setPosition({nextX, kInset});
+        nextX += flag->width() + kPadding;
         rowHeight = std::max(rowHeight, flag->height());
         sp_module->addChild(flag);
     }
     const Sprite* current = currentFlag();
     marker_->setPosition({current ? current->x : 0, kInset});
 
-    const double width = rowWidth + 2 * kInset;
+    // The spacing is counted for every language of the game, a flag that the skin lacks included.
+    double flagsWidth = 0;
+    for (const auto& flag : arr_buttons_) {
+        flagsWidth += flag->width();
+    }
+    const auto languages = static_cast<double>(EngineGlobal::game_info().languages().size());
+    width_ = flagsWidth + kPadding * (languages - 1) + 2 * kInset;
     const double height = roundHalfUp(rowHeight + 2 * kPadding + caption_->height());
-    caption_->setPosition({roundHalfUp((width - caption_->width()) / 2), rowHeight + kPadding});
+    caption_->setPosition({roundHalfUp((width_ - caption_->width()) / 2), rowHeight + kPadding});
     caption_->touchable = false;
     sp_module->addChild(caption_);
-    sp_module->addChildAt(std::make_shared<RoundRect>(width, height, lookOf(*obj_module)), 0);
+    sp_module->addChildAt(std::make_shared<RoundRect>(width_, height, lookOf(*obj_module)), 0);
 }
 
 void ModuleMiniLanguageSelector::centre() {
+    // Centred by its panel: a caption wider than the panel hangs over both sides alike.
     if (sp_module) {
-        sp_module->x = roundHalfUp((EngineGlobal::stage().stageWidth() - sp_module->width()) / 2);
+        sp_module->x = roundHalfUp((EngineGlobal::stage().stageWidth() - width_) / 2);
     }
 }
 

@@ -31,6 +31,8 @@ private:
     std::shared_ptr<platform::Sprite> marker_;
     std::shared_ptr<platform::Sprite> caption_;
     std::vector<std::shared_ptr<platform::Sprite>> arr_buttons_;
+    /// The panel's width, once built.
+    double width_ = 0;
 };
 
 }  // namespace portal_engine
