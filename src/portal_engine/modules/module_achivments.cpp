@@ -27,10 +27,16 @@ bool isHeld(const StructureAchivment& medal) {
     return medal.taken() == 1;
 }
 
-/// What signs the taking of the medal; none when the portal sent nothing usable.
+/// The medal's keys, unpacked; none when the portal sent nothing that unpacks.
+std::optional<Value> keysOf(const StructureAchivment& medal) {
+    return EngineGlobal::uncryptObj(medal.secure_key_obj().value_or(""));
+}
+
+/// What signs the taking of the medal. Keys without this medal's leave it absent, and the portal
+/// then refuses the medal as it would any other it cannot check.
 Value keyOf(const StructureAchivment& medal) {
-    const auto keys = EngineGlobal::uncryptObj(medal.secure_key_obj().value_or(""));
-    return keys.value_or(nullptr)[EngineGlobal::getAchivmentKeyName(medal.id().value_or(""))];
+    const Value keys = keysOf(medal).value_or(nullptr);
+    return keys[EngineGlobal::getAchivmentKeyName(medal.id().value_or(""))];
 }
 
 }  // namespace
@@ -124,7 +130,7 @@ void ModuleAchivments::serveWaiting() {
 
 void ModuleAchivments::unlock(const Unlock& call) {
     const Medal medal = findMedal(call.id);
-    if (!medal || isHeld(*medal) || medal->showed() == 1 || keyOf(*medal).isNone()) {
+    if (!medal || isHeld(*medal) || medal->showed() == 1 || !keysOf(*medal)) {
         return;
     }
     medal->setShowed(1);

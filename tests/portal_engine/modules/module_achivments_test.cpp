@@ -150,20 +150,24 @@ TEST_F(Medals, AFailedSaveSaysSoAndIsTriedAtTheNextSignIn) {
 }
 
 TEST_F(Medals, AKeyThatDoesNotUnpackSkipsThatMedalOnly) {
-    const auto row = [](const std::string& name, int taken, bool sound) {
-        const std::string keys = packObject(Record{{idOf(name) + "achivment", "key"}});
+    const auto row = [](const std::string& name, int taken, std::string keys) {
         return Record{{"id", idOf(name)},
                       {"name", Record{{"ENG", name}}},
                       {"taken", taken},
-                      {"secure_key_obj", sound ? keys : "junk"}};
+                      {"secure_key_obj", std::move(keys)}};
     };
-    const List rows{row("broken", 0, false), row("new", 0, true), row("held", 1, true)};
+    const auto keysOf = [](const std::string& name) {
+        return packObject(Record{{idOf(name) + "achivment", "key"}});
+    };
+    const List rows{row("broken", 0, "junk"), row("new", 0, keysOf("new")),
+                    row("held", 1, keysOf("held")), row("keyless", 0, keysOf("other"))};
     portal.fail("getAchivments",
                 Failure::reply(Record{{"error", 0}, {"value", Record{{"achivments", rows}}}}));
     activate();
     awaitList();
-    unlock({"broken", "new", "held"});
-    EXPECT_THAT(requests(), ElementsAre("new"));
+    unlock({"broken", "new", "held", "keyless"});
+    // Keys that unpack without this medal's still send it; the portal judges it.
+    EXPECT_THAT(requests(), ElementsAre("new", "keyless"));
 }
 
 TEST_F(Medals, WithoutAListTheGameGoesOnWithNone) {
