@@ -92,13 +92,7 @@ void play(const Options& options) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    Options options;
-    CLI::App program(
-        "Plays Ostrevane without a window, and writes a line for each attempt at a level:\n"
-        "style, level, steps, 1 for a win, money at the start, purchases, bonuses used, seed.");
+void describeOptions(CLI::App& program, Options& options) {
     program.add_option("game", options.game, "The campaign to its end, one level, or survival")
         ->required()
         ->check(CLI::IsMember({"campaign", "level", "survival"}));
@@ -108,13 +102,35 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     program.add_option("--attempts", options.attempts, "How often one level or survival is played");
     program.add_option("--seed", options.seed, "The same seed plays the same games");
+}
+
+int run(int argc, char** argv) {
+    Options options;
+    CLI::App program(
+        "Plays Ostrevane without a window, and writes a line for each attempt at a level:\n"
+        "style, level, steps, 1 for a win, money at the start, purchases, bonuses used, seed.");
+    describeOptions(program, options);
     try {
         program.parse(argc, argv);
-        play(options);
     } catch (const CLI::ParseError& error) {
         return program.exit(error) == 0 ? 0 : kBadUsage;
+    }
+    try {
+        play(options);
     } catch (const std::runtime_error& error) {
         std::cerr << "ostrevane-player: seed " << options.seed << ": " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "ostrevane-player: " << error.what() << '\n';
         return 1;
     }
 }
