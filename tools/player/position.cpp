@@ -1,7 +1,5 @@
 #include "player/position.h"
 
-#include <ranges>
-
 #include "game/controller/bonus_manager.h"
 #include "game/controller/shop_manager.h"
 #include "game/controller/units_manager.h"
@@ -12,7 +10,7 @@ using namespace game;
 namespace player {
 namespace {
 
-constexpr int kShownInQueue = 3;
+constexpr std::size_t kShownInQueue = 3;
 constexpr Piece kWares[] = {Piece::Good1, Piece::Good2, Piece::Good3, Piece::Poison, Piece::Tablet};
 
 Board lookAtBoard() {
@@ -33,8 +31,9 @@ Board lookAtBoard() {
 std::vector<Piece> lookAtQueue() {
     const Units& backToFront = UnitsManager::getInstance().arrUnitsInBoard();
     std::vector<Piece> queue;
-    for (const auto& unit : backToFront | std::views::reverse | std::views::take(kShownInQueue)) {
-        queue.push_back(pieceOf(unit->name));
+    for (auto unit = backToFront.rbegin();
+         unit != backToFront.rend() && queue.size() < kShownInQueue; ++unit) {
+        queue.push_back(pieceOf((*unit)->name));
     }
     return queue;
 }
