@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "game/data/forms_proxy.h"
 #include "game/data/game_proxy.h"
 #include "game/data/global.h"
+#include "platform/codec/json.h"
 #include "platform/core/random.h"
 #include "platform/core/strings.h"
 #include "scenarios/game_fixture.h"
@@ -187,6 +189,35 @@ TEST_F(KilledGame, ContinuesFromTheLastStepOrTheOneUnderWay) {
         ASSERT_THAT(reports, Not(Contains(HasSubstr(dataDir().string()))));
     }
     fmt::print("{} kills, {} of them in the middle of a write\n", wanted, midWrite);
+}
+
+using MergeUnderWay = GameScenario;
+
+TEST_F(MergeUnderWay, AGameKilledWhileItFillsTheBoardContinuesWithoutTheMergingUnits) {
+    plantSurvival(
+        ". 1 1 3 4 5 / 3 4 5 6 a b / a b D 3 4 5 / 6 a b c d 3 / 4 5 6 a b c / d 3 4 5 6");
+    configure({{}});
+    startGame(kContinueSurvival);
+    // The dynamic unit is shut in once, and then again by the placement that completes a group:
+    // it turns angry and makes a step while the group still flies, on a board without a free tile.
+    place(5, 5);
+    tap(tile(0, 0));
+    std::optional<std::string> savedMidMerge;
+    for (int frame = 0; frame < 40 && !savedMidMerge; ++frame) {
+        wait(16);
+        if (const Value save = readStore(kSurvivalStore); save["steps"].toInt() == 9) {
+            savedMidMerge = toJson(save);
+        }
+    }
+    ASSERT_TRUE(savedMidMerge);
+
+    quit();
+    writeStore(kSurvivalStore, *savedMidMerge);
+    configure({{}});
+    startGame(kContinueSurvival);
+    EXPECT_EQ(number("steps"), 9);
+    EXPECT_EQ(board(),
+              ". . . 3 4 5 / 3 4 5 6 a b / a b a 3 4 5 / 6 a b c d 3 / 4 5 6 a b c / d 3 4 5 6 1");
 }
 
 /// No file can grow, for as long as this lives.

@@ -104,7 +104,7 @@ SavedGame LevelsManager::assembleRecord(bool withField) {
     } else if (global().isLevelFinish) {
         rewindToLevelStart(record);
     } else if (withField && !model.arrUnitsOnField.empty()) {
-        record.fieldElems = model.fieldElements();
+        record.fieldElems = model.boardToSave();
     }
     if (model.gameType == Constants::GAME_LOAD_SURVIVAL &&
         !std::exchange(isFirstStepByContinueRelax_, true)) {

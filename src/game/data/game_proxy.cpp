@@ -45,9 +45,21 @@ void GameProxy::createTilesField() {
 }
 
 FieldElements GameProxy::fieldElements() const {
+    return elementsWhere([](const Unit& /*unit*/) { return true; });
+}
+
+FieldElements GameProxy::boardToSave() const {
+    FieldElements elements = fieldElements();
+    if (std::ssize(elements) < std::ssize(arrTiles)) {
+        return elements;
+    }
+    return elementsWhere([](const Unit& unit) { return unit.flight != Unit::Flight::Merging; });
+}
+
+FieldElements GameProxy::elementsWhere(const std::function<bool(const Unit&)>& kept) const {
     FieldElements elements;
     for (const auto& [tileName, record] : dicTilesStates) {
-        if (record.unit) {
+        if (record.unit && kept(*record.unit)) {
             elements.push_back({record.unit->name, tileName});
         }
     }

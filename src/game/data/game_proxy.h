@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "game/data/constants.h"
@@ -55,6 +56,9 @@ public:
     bool isFree(const Tile& tile) { return stateOf(tile).state == Constants::STATE_FREE; }
     /// Every tile that holds a unit, with that unit.
     FieldElements fieldElements() const;
+    /// The board as a save keeps it. Units flying into a merge are leaving the board; when they
+    /// alone fill its last tiles they are left out, since a full board reads as a lost game.
+    FieldElements boardToSave() const;
 
     /// Start and stop GAME_TIMER_TICK, which comes once a frame however often it is started.
     void startTimer();
@@ -76,6 +80,7 @@ public:
 
 private:
     void onEnterFrame();
+    FieldElements elementsWhere(const std::function<bool(const Unit&)>& kept) const;
 
     std::shared_ptr<platform::Sprite> fieldContainer_;
 };
