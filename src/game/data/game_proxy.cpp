@@ -45,23 +45,22 @@ void GameProxy::createTilesField() {
 }
 
 FieldElements GameProxy::fieldElements() const {
-    return elementsWhere([](const Unit& /*unit*/) { return true; });
+    FieldElements elements;
+    for (const auto& [tileName, record] : dicTilesStates) {
+        if (record.unit) {
+            elements.push_back({record.unit->name, tileName});
+        }
+    }
+    return elements;
 }
 
 FieldElements GameProxy::boardToSave() const {
     FieldElements elements = fieldElements();
-    if (std::ssize(elements) < std::ssize(arrTiles)) {
-        return elements;
-    }
-    return elementsWhere([](const Unit& unit) { return unit.flight != Unit::Flight::Merging; });
-}
-
-FieldElements GameProxy::elementsWhere(const std::function<bool(const Unit&)>& kept) const {
-    FieldElements elements;
-    for (const auto& [tileName, record] : dicTilesStates) {
-        if (record.unit && kept(*record.unit)) {
-            elements.push_back({record.unit->name, tileName});
-        }
+    // The measure by which a stored board reads as full.
+    if (std::ssize(elements) >= location().tileCount()) {
+        std::erase_if(elements, [this](const FieldElement& element) {
+            return dicTilesStates.at(element.tid).unit->flight == Unit::Flight::Merging;
+        });
     }
     return elements;
 }

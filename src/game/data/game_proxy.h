@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "game/data/constants.h"
@@ -80,7 +79,6 @@ public:
 
 private:
     void onEnterFrame();
-    FieldElements elementsWhere(const std::function<bool(const Unit&)>& kept) const;
 
     std::shared_ptr<platform::Sprite> fieldContainer_;
 };
