@@ -119,11 +119,13 @@ void ModuleMiniLanguageSelector::makeFlags() {
 
 void ModuleMiniLanguageSelector::arrange() {
     double nextX = kInset - kPadding;
+    double flagsWidth = 0;
     double rowHeight = 0;
     sp_module->addChild(marker_);
     for (const auto& flag : arr_buttons_) {
         flag->setPosition({nextX, kInset});
         nextX += flag->width() + kPadding;
+        flagsWidth += flag->width();
         rowHeight = std::max(rowHeight, flag->height());
         sp_module->addChild(flag);
     }
@@ -131,10 +133,6 @@ void ModuleMiniLanguageSelector::arrange() {
     marker_->setPosition({current ? current->x : 0, kInset});
 
     // The spacing is counted for every language of the game, a flag that the skin lacks included.
-    double flagsWidth = 0;
-    for (const auto& flag : arr_buttons_) {
-        flagsWidth += flag->width();
-    }
     const auto languages = static_cast<double>(EngineGlobal::game_info().languages().size());
     width_ = flagsWidth + kPadding * (languages - 1) + 2 * kInset;
     const double height = roundHalfUp(rowHeight + 2 * kPadding + caption_->height());
