@@ -210,4 +210,8 @@ IModule* ModuleRegistry::moduleByName(std::string_view name) {
     return found != std::end(kModules) ? &found->get() : nullptr;
 }
 
+bool ModuleRegistry::hasModule(std::string_view name) {
+    return std::ranges::find(kModules, name, &NamedModule::name) != std::end(kModules);
+}
+
 }  // namespace portal_engine

@@ -76,6 +76,8 @@ public:
 
     /// The module whose getter has that name, as a script gives it; null when there is none.
     static IModule* moduleByName(std::string_view name);
+    /// Whether a getter has that name; makes no module.
+    static bool hasModule(std::string_view name);
 
     /// Makes the getter of that class answer another instance from now on.
     template <class Module>

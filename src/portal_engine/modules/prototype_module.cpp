@@ -9,6 +9,7 @@
 #include "portal_engine/engine.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/events/engine_event.h"
+#include "portal_engine/modules/script/script_check.h"
 #include "portal_engine/modules/script/script_class_registry.h"
 #include "portal_engine/modules/skins/skin_manager.h"
 
@@ -25,6 +26,11 @@ PrototypeModule::PrototypeModule(std::string_view moduleName, ModuleScript scrip
 void PrototypeModule::activate(const List& /*arguments*/) {
     if (running_) {
         clearEvents();
+    }
+    if (activations_ == 0) {
+        for (const auto& name : unknownNames()) {
+            reportUnknown(name);
+        }
     }
     running_ = true;
     ++activations_;
@@ -151,10 +157,9 @@ void PrototypeModule::buildForms() {
         for (const auto& name : dialog.skins) {
             skins.push_back(arr_skins_.at(name));
         }
+        // An unknown class was reported when the module first started; its commands are too.
         if (auto form = scriptClasses().createForm(dialog.source, sp_module, skins)) {
             arr_forms_[dialog.id] = std::move(form);
-        } else {
-            reportUnknown(dialog.source);
         }
     }
 }
@@ -166,8 +171,6 @@ void PrototypeModule::build() {
     for (const auto& gate : script_.gates) {
         if (auto gateway = scriptClasses().createGateway(gate.source)) {
             arr_gatways_[gate.id] = std::move(gateway);
-        } else {
-            reportUnknown(gate.source);
         }
     }
     start();
@@ -176,6 +179,11 @@ void PrototypeModule::build() {
 void PrototypeModule::start() {
     b_modul_initialised_ = true;
     execute(script_.start);
+}
+
+std::vector<std::string> PrototypeModule::unknownNames() const {
+    return portal_engine::unknownNames(script_,
+                                       [this](std::string_view name) { return hasFunction(name); });
 }
 
 Form* PrototypeModule::findForm(std::string_view id) const {

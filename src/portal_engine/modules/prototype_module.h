@@ -56,6 +56,12 @@ public:
         return dynamic_cast<T*>(findModule(id));
     }
 
+    /// What the module's script names that the program lacks; each is reported at the first
+    /// activation too.
+    std::vector<std::string> unknownNames() const;
+    /// Whether ":function:<name>" reaches a handler.
+    virtual bool hasFunction(std::string_view name) const;
+
     /// False from `clearModule` until the next activation.
     bool active() const { return b_is_active_; }
     /// True once a start command has run.
@@ -119,6 +125,10 @@ private:
     void runSubModule(const ScriptCommand& command);
     void onSubModuleClose(const platform::Event& event);
 
+    /// The set that a command names; for a dialog or sub-module that names none, or one that the
+    /// script lacks, an empty one.
+    const ModuleScript::Set& setOf(const ModuleScript::Member& member,
+                                   const ScriptCommand& command) const;
     void run(const ModuleScript::Listener& listener, const platform::List& arguments = {});
     void runFirst(const ModuleScript::Listeners& listeners, std::string_view closeValue);
     platform::List evaluate(const ModuleScript::Parameters& parameters) const;

@@ -13,10 +13,11 @@ using namespace platform;
 
 namespace {
 
-/// The script's description of something that was built from it, and so is bound to be there.
+/// The script's description of a dialog, gateway or sub-module; null when it has none.
 template <class Member>
-const Member& described(const std::vector<Member>& members, const std::string& id) {
-    return *std::ranges::find(members, id, &Member::id);
+const Member* described(const std::vector<Member>& members, std::string_view id) {
+    const auto found = std::ranges::find(members, id, &Member::id);
+    return found == members.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -37,6 +38,10 @@ void PrototypeModule::execute(std::string_view command, const List& arguments) {
     }
 }
 
+bool PrototypeModule::hasFunction(std::string_view name) const {
+    return handlers_.contains(name);
+}
+
 void PrototypeModule::activateFunction(std::string_view name, std::string_view /*set*/,
                                        const List& arguments) {
     if (const auto handler = handlers_.find(name); handler != handlers_.end()) {
@@ -49,7 +54,8 @@ void PrototypeModule::activateFunction(std::string_view name, std::string_view /
 void PrototypeModule::showForm(const ScriptCommand& command) {
     const std::string id = command.id();
     Form* form = findForm(id);
-    if (!form) {
+    const auto* dialog = described(script_.forms, id);
+    if (!form || !dialog) {
         reportUnknown(id);
         return;
     }
@@ -60,12 +66,11 @@ void PrototypeModule::showForm(const ScriptCommand& command) {
     st_activate_form_ = id;
 
     const auto running = keepAlive(*form);
-    const auto& dialog = described(script_.forms, id);
-    const auto& set = dialog.set(command.setId());
+    const auto& set = setOf(*dialog, command);
     form->iniData(evaluate(set.parameters));
     for (const auto& listener : set.listeners) {
         form->addEventListener(listener.event, this,
-                               [this, &dialog, &listener] { onFormEvent(dialog, listener); });
+                               [this, dialog, &listener] { onFormEvent(*dialog, listener); });
     }
     form->activateForm(set.show);
 }
@@ -91,25 +96,27 @@ void PrototypeModule::hideForms() {
 
 void PrototypeModule::callGateway(const ScriptCommand& command) {
     const auto found = arr_gatways_.find(command.id());
-    if (found == arr_gatways_.end()) {
+    const auto* gate = described(script_.gates, command.id());
+    if (found == arr_gatways_.end() || !gate) {
         reportUnknown(command.id());
         return;
     }
     const auto gateway = found->second;
-    const auto& set = described(script_.gates, command.id()).set(command.setId());
-    if (set.operation.empty()) {
+    // Unlike a dialog's, a gateway's set is not optional: it names the operation to call.
+    const auto* set = gate->findSet(command.setId());
+    if (!set) {
         reportUnknown(command.id() + command.setId());
         return;
     }
     stopHearingGateways();
-    EngineEvent::raise(EngineEvent::ENGINE_REQUEST_START, set.info);
-    for (const auto& listener : set.listeners) {
+    EngineEvent::raise(EngineEvent::ENGINE_REQUEST_START, set->info);
+    for (const auto& listener : set->listeners) {
         gateway->addEventListener(listener.event, this, [this, &listener](const Event& reply) {
             onReply(listener, reply.value());
         });
     }
-    if (!gateway->invoke(set.operation, evaluate(set.parameters))) {
-        reportUnknown(set.operation);
+    if (!gateway->invoke(set->operation, evaluate(set->parameters))) {
+        reportUnknown(set->operation);
         EngineEvent::raise(EngineEvent::ENGINE_REQUEST_STOP);
     }
 }
@@ -128,12 +135,12 @@ void PrototypeModule::stopHearingGateways() {
 
 void PrototypeModule::runSubModule(const ScriptCommand& command) {
     IModule* module = findModule(command.id());
-    if (!module) {
+    const auto* subModule = described(script_.modules, command.id());
+    if (!module || !subModule) {
         reportUnknown(command.id());
         return;
     }
-    const auto& subModule = described(script_.modules, command.id());
-    subModuleSet_ = &subModule.set(command.setId());
+    subModuleSet_ = &setOf(*subModule, command);
 
     // Added anew, to be heard after this module's own listener and right before the sub-module's.
     auto& bus = EngineGlobal::engine();
@@ -141,15 +148,27 @@ void PrototypeModule::runSubModule(const ScriptCommand& command) {
     bus.addEventListener(EngineEvent::FORM_CLOSE, this, &PrototypeModule::onSubModuleClose);
 
     if (auto* scripted = dynamic_cast<PrototypeModule*>(module)) {
-        scripted->iniClearEvents(subModule.clearParentEvents);
+        scripted->iniClearEvents(subModule->clearParentEvents);
     }
-    module->activate(evaluate(subModule.parameters));
+    module->activate(evaluate(subModule->parameters));
 }
 
 void PrototypeModule::onSubModuleClose(const Event& event) {
     if (subModuleSet_) {
         runFirst(subModuleSet_->listeners, event.value().text());
     }
+}
+
+const ModuleScript::Set& PrototypeModule::setOf(const ModuleScript::Member& member,
+                                                const ScriptCommand& command) const {
+    if (const auto* set = member.findSet(command.setId())) {
+        return *set;
+    }
+    if (command.set) {
+        reportUnknown(command.id() + command.setId());
+    }
+    static const ModuleScript::Set kNone;
+    return kNone;
 }
 
 void PrototypeModule::run(const ModuleScript::Listener& listener, const List& arguments) {

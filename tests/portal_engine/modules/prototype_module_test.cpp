@@ -83,6 +83,8 @@ class Wire final : public RemotingEngineGateway {
 public:
     Wire() { perRun<Weak<Wire>>() = this; }
 
+    static bool hasOperation(std::string_view operation) { return operation == "ask"; }
+
     bool invoke(std::string_view operation, const List& arguments) override {
         EngineEvent::raise(kNote, std::string(operation) + "(" + Value(arguments).toText() + ")");
         return true;
@@ -106,6 +108,10 @@ public:
 
     using PrototypeModule::sp_module;
     using PrototypeModule::variables;
+
+    bool hasFunction(std::string_view name) const override {
+        return name == kNote || PrototypeModule::hasFunction(name);
+    }
 
 private:
     void activateFunction(std::string_view name, std::string_view set,
@@ -167,9 +173,13 @@ TEST_F(Interpreter, ShowsOneDialogAtATime) {
 
     module.execute(":form:first:set:b");
     EXPECT_EQ(module.form().data, List{"b"});
+    std::vector<std::string> reports;
+    perRun<Log>().report = [&](std::string_view line) { reports.emplace_back(line); };
     module.execute(":form:second:set:missing");
     EXPECT_FALSE(module.form().active());
-    EXPECT_TRUE(module.form(":form:second").active());
+    EXPECT_TRUE(module.form(":form:second").active()) << "shown without parameters";
+    EXPECT_THAT(reports,
+                ElementsAre("the script of TEST names the unknown :form:second:set:missing"));
 }
 
 TEST_F(Interpreter, HearsOneReplyToItsLatestCall) {
@@ -248,6 +258,24 @@ TEST_F(Interpreter, ScriptWithoutSkinsStartsInsideTheActivation) {
     Scripted bare("<module><start>:function:note:set:started</start></module>");
     bare.activate();
     EXPECT_THAT(takeHeard(), ElementsAre("note started"));
+}
+
+TEST_F(Interpreter, ItsScriptIsCheckedOnceWhenItFirstStarts) {
+    std::vector<std::string> reports;
+    perRun<Log>().report = [&](std::string_view line) { reports.emplace_back(line); };
+    Scripted misspelt(R"(<module>
+      <listeners><listener><event>done</event>
+        <action><before>:function:nowhere</before><after>:module:pause:set:none</after></action>
+      </listener></listeners>
+      <gates><gate><id>:gateway:game</id><class>Wir</class></gate></gates>
+      <modules><module><id>:module:pause</id><get>module_pause</get></module></modules>
+    </module>)");
+    misspelt.activate();
+    misspelt.activate();
+    EXPECT_THAT(reports,
+                ElementsAre("the script of TEST names the unknown Wir",
+                            "the script of TEST names the unknown nowhere",
+                            "the script of TEST names the unknown :module:pause:set:none"));
 }
 
 TEST_F(Interpreter, UnknownNamesAreReportedAndChangeNothing) {

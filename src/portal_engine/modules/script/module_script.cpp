@@ -62,10 +62,9 @@ ModuleScript::Member readMember(pugi::xml_node element, const char* sourceName) 
 
 }  // namespace
 
-const ModuleScript::Set& ModuleScript::Member::set(std::string_view setId) const {
-    static const Set kEmpty;
+const ModuleScript::Set* ModuleScript::Member::findSet(std::string_view setId) const {
     const auto found = sets.find(setId);
-    return found == sets.end() ? kEmpty : found->second;
+    return found == sets.end() ? nullptr : &found->second;
 }
 
 ModuleScript::ModuleScript(const Xml& document)

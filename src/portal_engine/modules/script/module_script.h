@@ -47,8 +47,8 @@ struct ModuleScript {
         std::string source;
         std::map<std::string, Set, std::less<>> sets;
 
-        /// An empty set when there is none of that identifier.
-        const Set& set(std::string_view setId) const;
+        /// Null when there is none of that identifier.
+        const Set* findSet(std::string_view setId) const;
     };
     struct Dialog : Member {
         std::vector<std::string> skins;

@@ -60,8 +60,14 @@ std::shared_ptr<Form> ScriptClassRegistry::createForm(std::string_view className
 
 std::shared_ptr<RemotingEngineGateway> ScriptClassRegistry::createGateway(
     std::string_view className) const {
-    const auto factory = gateways_.find(className);
-    return factory == gateways_.end() ? nullptr : factory->second();
+    const auto found = gateways_.find(className);
+    return found == gateways_.end() ? nullptr : found->second.create();
+}
+
+bool ScriptClassRegistry::hasOperation(std::string_view className,
+                                       std::string_view operation) const {
+    const auto found = gateways_.find(className);
+    return found != gateways_.end() && found->second.hasOperation(operation);
 }
 
 ScriptClassRegistry& scriptClasses() {

@@ -18,7 +18,8 @@ public:
     /// Holds all of the engine's own classes.
     ScriptClassRegistry();
 
-    /// Each takes the place of an earlier class of that name.
+    /// Each takes the place of an earlier class of that name. A gateway tells by its static
+    /// `hasOperation` which operations a script can call.
     template <class Dialog>
     void addForm(std::string className) {
         forms_[std::move(className)] = [](const Root& root, const Form::Skins& skins) {
@@ -27,7 +28,8 @@ public:
     }
     template <class Gateway>
     void addGateway(std::string className) {
-        gateways_[std::move(className)] = [] { return std::make_shared<Gateway>(); };
+        gateways_[std::move(className)] = {[] { return std::make_shared<Gateway>(); },
+                                           &Gateway::hasOperation};
     }
 
     /// A dialog that is built and listening, hidden on the root; null for an unknown name.
@@ -37,13 +39,21 @@ public:
     /// Null for an unknown name.
     std::shared_ptr<RemotingEngineGateway> createGateway(std::string_view className) const;
 
+    bool hasForm(std::string_view className) const { return forms_.contains(className); }
+    bool hasGateway(std::string_view className) const { return gateways_.contains(className); }
+    /// False for an unknown class too.
+    bool hasOperation(std::string_view className, std::string_view operation) const;
+
 private:
     using Root = std::shared_ptr<platform::Sprite>;
     using FormFactory = std::function<std::shared_ptr<Form>(const Root&, const Form::Skins&)>;
-    using GatewayFactory = std::function<std::shared_ptr<RemotingEngineGateway>()>;
+    struct GatewayClass {
+        std::function<std::shared_ptr<RemotingEngineGateway>()> create;
+        bool (*hasOperation)(std::string_view operation);
+    };
 
     std::map<std::string, FormFactory, std::less<>> forms_;
-    std::map<std::string, GatewayFactory, std::less<>> gateways_;
+    std::map<std::string, GatewayClass, std::less<>> gateways_;
 };
 
 ScriptClassRegistry& scriptClasses();

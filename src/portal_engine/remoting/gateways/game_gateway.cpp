@@ -1,8 +1,6 @@
 #include "portal_engine/remoting/gateways/game_gateway.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
 
 #include "platform/codec/json.h"
 #include "portal_api/classes/tavrolin_api_game_info.h"
@@ -20,6 +18,39 @@ constexpr std::string_view kNewAvatarId = "-1";
 bool isEmpty(const Value& id) {
     return id.toTextOr().empty();
 }
+
+/// What a module script can call, by the operation's name.
+struct Operation {
+    std::string_view name;
+    void (*call)(GameGateway& gateway, const List& arguments);
+};
+
+const Value& at(const List& arguments, std::size_t index) {
+    return argument(arguments, index);
+}
+
+constexpr Operation kOperations[] = {
+    {"sendSet", [](GameGateway& g, const List& a) { g.sendSet(at(a, 0)); }},
+    {"sendGallery", [](GameGateway& g, const List& a) { g.sendGallery(at(a, 0)); }},
+    {"sendLevel", [](GameGateway& g, const List& a) { g.sendLevel(at(a, 0), at(a, 1), at(a, 2)); }},
+    {"saveAvatar",
+     [](GameGateway& g, const List& a) { g.saveAvatar(at(a, 0), at(a, 1), at(a, 2)); }},
+    {"rateLevel", [](GameGateway& g, const List& a) { g.rateLevel(at(a, 0), at(a, 1)); }},
+    {"sendUrlToFriends",
+     [](GameGateway& g, const List& a) { g.sendUrlToFriends(at(a, 0), at(a, 1)); }},
+    {"getChallenge", [](GameGateway& g, const List& a) { g.getChallenge(at(a, 0)); }},
+    {"getSet", [](GameGateway& g, const List& a) { g.getSet(at(a, 0)); }},
+    {"getLevel", [](GameGateway& g, const List& a) { g.getLevel(at(a, 0)); }},
+    {"getAvatar", [](GameGateway& g, const List& a) { g.getAvatar(at(a, 0)); }},
+    {"getScore", [](GameGateway& g, const List& a) { g.getScore(at(a, 0), at(a, 1), at(a, 2)); }},
+    {"getLeaderBoardInfo", [](GameGateway& g, const List& a) { g.getLeaderBoardInfo(at(a, 0)); }},
+    {"submitScore",
+     [](GameGateway& g, const List& a) {
+         g.submitScore(at(a, 0), at(a, 1), at(a, 2), at(a, 3), at(a, 4), at(a, 5).toFlag());
+     }},
+    {"takeAchivments", [](GameGateway& g, const List& a) { g.takeAchivments(at(a, 0), at(a, 1)); }},
+    {"getAchivments", [](GameGateway& g, const List& a) { g.getAchivments(at(a, 0)); }},
+};
 
 }  // namespace
 
@@ -124,30 +155,16 @@ void GameGateway::getAchivments(const Value& filter) {
                           filter.isNone() ? Value(ACHIVMENT_FILTER_ALL) : filter));
 }
 
+bool GameGateway::hasOperation(std::string_view operation) {
+    return std::ranges::find(kOperations, operation, &Operation::name) != std::end(kOperations);
+}
+
 bool GameGateway::invoke(std::string_view operation, const List& arguments) {
-    const auto at = [&](std::size_t index) { return argument(arguments, index); };
-    const std::map<std::string_view, std::function<void()>> operations = {
-        {"sendSet", [&] { sendSet(at(0)); }},
-        {"sendGallery", [&] { sendGallery(at(0)); }},
-        {"sendLevel", [&] { sendLevel(at(0), at(1), at(2)); }},
-        {"saveAvatar", [&] { saveAvatar(at(0), at(1), at(2)); }},
-        {"rateLevel", [&] { rateLevel(at(0), at(1)); }},
-        {"sendUrlToFriends", [&] { sendUrlToFriends(at(0), at(1)); }},
-        {"getChallenge", [&] { getChallenge(at(0)); }},
-        {"getSet", [&] { getSet(at(0)); }},
-        {"getLevel", [&] { getLevel(at(0)); }},
-        {"getAvatar", [&] { getAvatar(at(0)); }},
-        {"getScore", [&] { getScore(at(0), at(1), at(2)); }},
-        {"getLeaderBoardInfo", [&] { getLeaderBoardInfo(at(0)); }},
-        {"submitScore", [&] { submitScore(at(0), at(1), at(2), at(3), at(4), at(5).toFlag()); }},
-        {"takeAchivments", [&] { takeAchivments(at(0), at(1)); }},
-        {"getAchivments", [&] { getAchivments(at(0)); }},
-    };
-    const auto found = operations.find(operation);
-    if (found == operations.end()) {
+    const auto* found = std::ranges::find(kOperations, operation, &Operation::name);
+    if (found == std::end(kOperations)) {
         return false;
     }
-    found->second();
+    found->call(*this, arguments);
     return true;
 }
 

@@ -127,6 +127,8 @@ public:
     void takeAchivments(const Value& medals, const Value& keys);
     void getAchivments(const Value& filter = nullptr);
 
+    /// Whether a module script can call an operation of that name.
+    static bool hasOperation(std::string_view operation);
     bool invoke(std::string_view operation, const platform::List& arguments) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "portal_engine/remoting/gateways/user_gateway.h"
 
+#include <algorithm>
+
 #include "platform/codec/json.h"
 #include "portal_engine/engine_global.h"
 
@@ -10,6 +12,20 @@ using namespace platform;
 namespace {
 
 constexpr std::string_view kService = "App_Models_Amf_User";
+
+/// What a module script can call, by the operation's name.
+struct Operation {
+    std::string_view name;
+    void (*call)(UserGateway& gateway, const List& arguments);
+};
+
+constexpr Operation kOperations[] = {
+    {"getUserProfileBySession", [](UserGateway& g, const List&) { g.getUserProfileBySession(); }},
+    {"getUserProfileByLogin",
+     [](UserGateway& g, const List& a) { g.getUserProfileByLogin(argument(a, 0)); }},
+    {"getUserProfileByHash", [](UserGateway& g, const List&) { g.getUserProfileByHash(); }},
+    {"userLogout", [](UserGateway& g, const List&) { g.userLogout(); }},
+};
 
 }  // namespace
 
@@ -48,18 +64,16 @@ void UserGateway::userLogout() {
                     .covered = {site(), session()}});
 }
 
+bool UserGateway::hasOperation(std::string_view operation) {
+    return std::ranges::find(kOperations, operation, &Operation::name) != std::end(kOperations);
+}
+
 bool UserGateway::invoke(std::string_view operation, const List& arguments) {
-    if (operation == "getUserProfileBySession") {
-        getUserProfileBySession();
-    } else if (operation == "getUserProfileByLogin") {
-        getUserProfileByLogin(argument(arguments, 0));
-    } else if (operation == "getUserProfileByHash") {
-        getUserProfileByHash();
-    } else if (operation == "userLogout") {
-        userLogout();
-    } else {
+    const auto* found = std::ranges::find(kOperations, operation, &Operation::name);
+    if (found == std::end(kOperations)) {
         return false;
     }
+    found->call(*this, arguments);
     return true;
 }
 

@@ -56,6 +56,8 @@ public:
     void getUserProfileByHash();
     void userLogout();
 
+    /// Whether a module script can call an operation of that name.
+    static bool hasOperation(std::string_view operation);
     bool invoke(std::string_view operation, const platform::List& arguments) override;
 };
 
