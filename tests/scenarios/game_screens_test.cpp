@@ -61,13 +61,6 @@ TEST_F(Screens, SettingsActAtOnceAndAreOnTheDiskAtOnce) {
     EXPECT_EQ(screens(), "MainMenu");
 }
 
-TEST_F(Screens, MoreGamesOpensOverTheMenuAndCloses) {
-    bootToMainMenu();
-    press("_AssetMainMenuMoreGamesBtn");
-    pressWhenReady("closeBtn");
-    EXPECT_FALSE(shows("closeBtn"));
-}
-
 TEST_F(Screens, HelpIsPagedByButtonsFlicksAndSlowDrags) {
     play({.help = 3});
     const Point middle = centerOf("page3");

@@ -117,6 +117,17 @@ std::vector<Game> MoreGames::games() {
     return entries;
 }
 
+std::vector<Game> MoreGames::gamesToShow() {
+    auto shown = games();
+    const auto own = std::ranges::find(shown, framework().app_name(), &Game::id);
+    if (own != shown.end() && isUpdateNotification()) {
+        std::rotate(shown.begin(), own, own + 1);
+    } else if (own != shown.end()) {
+        shown.erase(own);
+    }
+    return shown;
+}
+
 unsigned MoreGames::isNewGamesNotification() {
     const auto unseen = [](const Record::Entry& game) {
         return !game.second[Game::kActiveKey].toFlag();

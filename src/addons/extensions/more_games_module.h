@@ -29,6 +29,9 @@ public:
 
     /// The catalogue's last game comes first.
     static std::vector<KelvarixGameStructure> games();
+    /// What the more-games screen shows, in its order: this game itself only when a newer version
+    /// of it is listed, and then first.
+    static std::vector<KelvarixGameStructure> gamesToShow();
     /// How many games the player has not seen.
     static unsigned isNewGamesNotification();
     /// Whether a newer version of this game is listed.

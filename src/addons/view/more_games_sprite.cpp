@@ -1,7 +1,5 @@
 #include "addons/view/more_games_sprite.h"
 
-#include <algorithm>
-
 #include "addons/addons.h"
 #include "addons/depositary/atlas_depositary.h"
 #include "addons/extensions/iads_module.h"
@@ -48,18 +46,6 @@ constexpr Layout kPortrait{.background = "AssetBg2",
                            .columns = 4,
                            .maxTiles = 20};
 
-/// This game itself is listed only when there is an update for it, and then first.
-std::vector<KelvarixGameStructure> gamesToShow(const std::string& ownId) {
-    auto games = MoreGames::games();
-    const auto own = std::ranges::find(games, ownId, &KelvarixGameStructure::id);
-    if (own != games.end() && MoreGames::isUpdateNotification()) {
-        std::rotate(games.begin(), own, own + 1);
-    } else if (own != games.end()) {
-        games.erase(own);
-    }
-    return games;
-}
-
 }  // namespace
 
 KelvarixMoreGamesSprite::KelvarixMoreGamesSprite(bool landscape) : landscape_(landscape) {
@@ -93,7 +79,7 @@ void KelvarixMoreGamesSprite::iniGameList() {
     MoreGames::instance().removeEventListeners(this);
     const Layout& layout = landscape_ ? kLandscape : kPortrait;
     const std::string ownId = Addons::instance().app_name();
-    const auto games = gamesToShow(ownId);
+    const auto games = MoreGames::gamesToShow();
     for (int i = 0; i < std::ssize(games) && i < layout.maxTiles; ++i) {
         const auto tile = add<KelvarixGameItemSprite>(games[i], landscape_, games[i].id() == ownId);
         tile->setPosition(layout.tilePosition(i));

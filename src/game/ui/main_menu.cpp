@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "addons/addons_events.h"
+#include "addons/extensions/more_games_module.h"
 #include "addons/view/more_games_natificator_image.h"
 #include "addons/view/more_games_sprite.h"
 #include "game/controller/game_config_distribution.h"
@@ -18,6 +20,7 @@
 #include "game/view/game_text.h"
 #include "platform/display/button.h"
 #include "platform/display/quad.h"
+#include "platform/services/link_opener.h"
 #include "platform/tween/tweener.h"
 #include "portal_api/tavrolin_api.h"
 
@@ -112,6 +115,11 @@ void fade(DisplayObject& element, double goal) {
     tweens().to(element, {.alpha = goal}, {.time = kFadeSeconds, .ease = Ease::Linear});
 }
 
+/// Medals and top scores show the platform's game service on iOS, and a portal page elsewhere.
+bool onlyOpensALink(const FirstMenuItem& item) {
+    return !item.link.empty() || (!isIOs() && (item.name == kMedals || item.name == kTopScores));
+}
+
 void showMoreGames() {
     using addons::KelvarixMoreGamesSprite;
     const auto screen = global().gameStage->add<KelvarixMoreGamesSprite>(/*landscape=*/false);
@@ -143,6 +151,7 @@ void MainMenu::create() {
     createMenus();
     setTexts();
     enableModes();
+    enableLinks();
 
     if (GameArea::getInstance().isFirstStart()) {
         scheduler().after(kEntranceDelayMs, {this, &MainMenu::switchMenus});
@@ -204,6 +213,24 @@ void MainMenu::enableModes() {
     element(kLockNotice)->visible = !survivalOpen_;
 }
 
+void MainMenu::enableLinks() {
+    const bool online = canOpenLinks();
+    for (const FirstMenuItem& item : kFirstMenu) {
+        if (onlyOpensALink(item)) {
+            element<Button>(item.name)->setEnabled(online);
+        }
+    }
+    enableMoreGames();
+    addons::KelvarixMoreGamesModule::instance().addEventListener(
+        addons::KelvarixGameFrameworkAddonsEvents::MODULE_MOREGAMES_INITIALIZED, this,
+        &MainMenu::enableMoreGames);
+}
+
+void MainMenu::enableMoreGames() {
+    element<Button>(kMoreGames)
+        ->setEnabled(!addons::KelvarixMoreGamesModule::gamesToShow().empty());
+}
+
 void MainMenu::switchMenus() {
     const bool first = std::exchange(isShowFirstMenu_, !isShowFirstMenu_);
     for (const Entry& entry : arrFirstMenu_) {
@@ -248,6 +275,7 @@ void MainMenu::startGame(std::string_view mode) const {
 }
 
 void MainMenu::destroy() {
+    addons::KelvarixMoreGamesModule::instance().removeEventListeners(this);
     moreGamesBadge_->dispose();
     Form::destroy();
 }

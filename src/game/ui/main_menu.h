@@ -30,6 +30,10 @@ private:
     void createMenus();
     void setTexts();
     void enableModes();
+    /// Offline, a button that only opens a link takes no press, and More Games takes none while
+    /// the catalogue has nothing to show.
+    void enableLinks();
+    void enableMoreGames();
     void switchMenus();
     void startGame(std::string_view mode) const;
 

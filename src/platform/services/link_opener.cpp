@@ -22,10 +22,13 @@ std::string fitForReport(std::string_view address) {
 
 }  // namespace
 
+bool canOpenLinks() {
+    return service<LinkOpener>() && !settings().offline();
+}
+
 void openLink(std::string_view address, std::string_view window) {
-    auto* opener = service<LinkOpener>();
-    if (opener && !settings().offline() && parseAddress(address)) {
-        opener->open(address, window);
+    if (canOpenLinks() && parseAddress(address)) {
+        service<LinkOpener>()->open(address, window);
     } else {
         report("link not opened (offline, or not a web address): " + fitForReport(address));
     }

@@ -11,6 +11,10 @@ public:
     virtual void open(std::string_view address, std::string_view window) = 0;
 };
 
+/// Whether `openLink` hands addresses on at all: false while the game is offline, or when the host
+/// has no opener.
+bool canOpenLinks();
+
 /// Hands an http or https address to the host's opener. Any other address is not opened, and none
 /// is while the game is offline; a line without its query then says so.
 void openLink(std::string_view address, std::string_view window = "_blank");
