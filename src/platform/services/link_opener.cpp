@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/net/address.h"
+#include "platform/net/trust_policy.h"
 #include "platform/services/services.h"
 #include "platform/store/settings.h"
 
@@ -24,10 +25,13 @@ std::string fitForReport(std::string_view address) {
 
 void openLink(std::string_view address, std::string_view window) {
     auto* opener = service<LinkOpener>();
-    if (opener && !settings().offline() && parseAddress(address)) {
+    if (opener && !settings().offline() && TrustPolicy::mayOpenLink(address)) {
         opener->open(address, window);
     } else {
-        report("link not opened (offline, or not a web address): " + fitForReport(address));
+        report(
+            "link not opened (offline, not a web address, or its session would leave the "
+            "trusted hosts): " +
+            fitForReport(address));
     }
 }
 
