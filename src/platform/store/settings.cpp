@@ -15,9 +15,10 @@ namespace {
 constexpr std::string_view kSitePlaceholder = "{site}";
 constexpr std::size_t kDigestDigits = 64;
 
-/// The portal network's remote methods, which the signing texts are for. A text under any other
-/// name would sign nothing, and the method meant would go unsigned.
-constexpr std::string_view kRemoteMethods[] = {"getUserProfileBySession",
+/// The portal network's remote methods that have a signing text of their own; that of "getSet"
+/// signs "getChallenge" too. A text under any other name would sign nothing, and the method meant
+/// would go unsigned.
+constexpr std::string_view kSignedMethods[] = {"getUserProfileBySession",
                                                "getUserProfileByLogin",
                                                "getUserProfileByHash",
                                                "userLogout",
@@ -27,7 +28,6 @@ constexpr std::string_view kRemoteMethods[] = {"getUserProfileBySession",
                                                "rateLevel",
                                                "sendUrlToFriend",
                                                "getSet",
-                                               "getChallenge",
                                                "getLevel",
                                                "getAvatar",
                                                "getScore",
@@ -181,8 +181,9 @@ void readTrust(Fields& fields, Settings& settings) {
         if (!text.isText()) {
             fields.complain("signing_texts", "must hold a text for each method");
         }
-        if (std::ranges::count(kRemoteMethods, method) == 0) {
-            fields.complain("signing_texts", "must name remote methods only");
+        if (std::ranges::count(kSignedMethods, method) == 0) {
+            fields.complain("signing_texts",
+                            "must name only remote methods that have a text of their own");
         }
         settings.signing_texts[method] = text.text();
     }
