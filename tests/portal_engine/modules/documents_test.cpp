@@ -110,7 +110,8 @@ TEST_F(Documents, AnInstalledApplicationRequestsNeither) {
 TEST_F(Documents, SiteLookupsFallBackOnTheDefaults) {
     portal.serve("/api/xml/sites.xml", R"(<sites>
       <set default="0"><site_name>second</site_name><domains>
-        <domain language="ru" default="0"><hosts><host>second.ru</host></hosts><link>http://ru.localhost</link></domain>
+        <domain language="ru" default="0"><hosts><host>second.ru</host></hosts>
+          <link>http://ru.localhost</link></domain>
         <domain language="en" default="1"><link>http://en.localhost</link>
           <hosts><host default="0">cdn.org</host><host default="1">second.org</host></hosts></domain>
       </domains></set>
