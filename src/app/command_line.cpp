@@ -10,6 +10,7 @@
 
 #include "platform/core/bitmap.h"
 #include "platform/core/strings.h"
+#include "platform/net/address.h"
 #include "platform/store/disk.h"
 
 using namespace platform;
@@ -129,7 +130,14 @@ void addLaunchOptions(CLI::App& parser, Options& options) {
         ->take_all()
         ->option_text("NAME=VALUE")
         ->description("A launch parameter; may be repeated");
-    addOption(parser, "--url", options.url, parseText, "an address")
+    // Not shown in a complaint, since its query may hold a session.
+    const auto setUrl = [&options](const std::string& text) {
+        if (!parseAddress(text)) {
+            throw CLI::ValidationError("--url", "is not an http or https address");
+        }
+        options.url = text;
+    };
+    parser.add_option_function<std::string>("--url", setUrl)
         ->option_text("ADDRESS")
         ->description("The address that the game was loaded from");
 }

@@ -61,6 +61,17 @@ TEST(CommandLine, ABadOptionGivesOneLineThatNamesIt) {
     }
 }
 
+TEST(CommandLine, AnAddressThatIsNoWebAddressIsRefusedWithoutShowingIt) {
+    for (const char* url : {"file:///secret", "secret.example/?session=1", "ftp://secret"}) {
+        const auto commandLine = parse({"--url", url});
+        EXPECT_FALSE(commandLine.options) << url;
+        EXPECT_THAT(commandLine.error, HasSubstr("--url"));
+        EXPECT_THAT(commandLine.error, Not(HasSubstr("secret")));
+    }
+    EXPECT_EQ(parse({"--url", "https://example.com/play?a=1"}).options.value().url,
+              "https://example.com/play?a=1");
+}
+
 TEST(CommandLine, OnlyAScriptedProgramTakesASeed) {
     EXPECT_FALSE(parse({"--seed", "7"}, false).options);
     EXPECT_THAT(parse({"--help"}, false).answer, Not(HasSubstr("--seed")));

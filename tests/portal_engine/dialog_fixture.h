@@ -23,6 +23,7 @@ class DialogFixture : public EngineCoreFixture {
 protected:
     DialogFixture() {
         platform::settings().site_home_pattern = "http://{site}.example/";
+        platform::settings().trusted_domains.push_back("example");
         introduceGame(gameInfo("app:/ostrevane", /*multilanguage=*/true));
         root = EngineGlobal::stage().add<platform::Sprite>();
         root->setPosition(

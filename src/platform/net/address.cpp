@@ -5,7 +5,6 @@
 
 #include "platform/codec/digest.h"
 #include "platform/core/strings.h"
-#include "platform/store/settings.h"
 
 namespace platform {
 namespace {
@@ -127,10 +126,6 @@ bool isHostWithin(std::string_view host, const std::vector<std::string>& domains
     return std::ranges::any_of(domains, [&](const std::string& domain) {
         return !domain.empty() && dotted.ends_with("." + toLower(domain));
     });
-}
-
-bool isTrustedHost(std::string_view host) {
-    return isHostWithin(host, settings().trusted_domains);
 }
 
 }  // namespace platform

@@ -37,7 +37,4 @@ std::string percentDecode(std::string_view text);
 /// covers "www.example.com", but neither "badexample.com" nor "example.com.bad".
 bool isHostWithin(std::string_view host, const std::vector<std::string>& domains);
 
-/// Whether `host` lies within the setting "trusted_domains".
-bool isTrustedHost(std::string_view host);
-
 }  // namespace platform

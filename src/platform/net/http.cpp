@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include <curl/curl.h>
 
 #include "platform/core/handle.h"
+#include "platform/core/log.h"
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
 #include "platform/net/address.h"
+#include "platform/net/trust_policy.h"
 
 namespace platform {
 namespace {
@@ -19,6 +22,18 @@ constexpr long kMaxRedirects = 5;
 constexpr int kSettleStepMs = 10;
 constexpr int kFirstSuccess = 200;
 constexpr int kLastSuccess = 299;
+constexpr int kFirstRedirect = 300;
+constexpr int kLastRedirect = 399;
+
+bool isLoopback(const Address& address) {
+    return isHostWithin(address.host, {"localhost", "127.0.0.1", "[::1]"});
+}
+
+/// Says why a request was not sent where it was told to go. Only scheme, host and port are
+/// shown: a path or query may hold a session.
+std::string refusal(std::string_view why, const Address& address) {
+    return std::string(why) + " " + address.origin() + ", which is not trusted";
+}
 
 }  // namespace
 
@@ -54,11 +69,13 @@ class HttpClient::Transfer final : public Object {
 public:
     Transfer(Network& network, HttpRequest request, const Address& address,
              Callback<const HttpResponse&> whenDone)
-        : done(std::move(whenDone)), multi_(network.multi()), request_(std::move(request)) {
-        aimAt(address);
-        if (request_.contentType.empty()) {
-            followRedirects(address);
-        } else {
+        : done(std::move(whenDone)),
+          multi_(network.multi()),
+          request_(std::move(request)),
+          address_(address) {
+        configure();
+        aimAt(request_.url);
+        if (!request_.contentType.empty()) {
             postBody();
         }
         curl_multi_add_handle(multi_, easy());
@@ -68,13 +85,41 @@ public:
 
     CURL* easy() const { return easy_.get(); }
 
+    /// Sends the request on to where a redirect points, when the trust policy allows it and the
+    /// request has hops left; gives whether it did. The transfer library follows none itself, so
+    /// that every hop is judged before a byte goes there.
+    bool followRedirect(CURLcode result) {
+        const auto target = redirectTarget(result);
+        if (!target) {
+            return false;
+        }
+        if (hops_ == kMaxRedirects) {
+            refused_ = "too many redirects";
+            return false;
+        }
+        if (!TrustPolicy::mayRedirect(address_, *target, request_.ownHosts)) {
+            refused_ = refusal("redirect to", *target);
+            report("request stopped: " + refused_);
+            return false;
+        }
+        ++hops_;
+        address_ = *target;
+        curl_multi_remove_handle(multi_, easy());
+        received_.clear();
+        aimAt(target->origin() + target->path + (target->query.empty() ? "" : "?" + target->query));
+        curl_multi_add_handle(multi_, easy());
+        return true;
+    }
+
     HttpResponse takeResponse(CURLcode result) {
         long status = 0;
         const char* url = nullptr;
         curl_easy_getinfo(easy(), CURLINFO_RESPONSE_CODE, &status);
         curl_easy_getinfo(easy(), CURLINFO_EFFECTIVE_URL, &url);
         HttpResponse response{.status = static_cast<int>(status), .url = url ? url : request_.url};
-        if (result != CURLE_OK) {
+        if (!refused_.empty()) {
+            response.error = refused_;
+        } else if (result != CURLE_OK) {
             response.error = result == CURLE_WRITE_ERROR ? "too large" : curl_easy_strerror(result);
         } else if (status < kFirstSuccess || status > kLastSuccess) {
             response.error = "HTTP status " + std::to_string(status);
@@ -99,25 +144,33 @@ private:
 
     void set(CURLoption option, auto value) { curl_easy_setopt(easy(), option, value); }
 
-    void aimAt(const Address& address) {
-        set(CURLOPT_URL, request_.url.c_str());
+    void configure() {
         set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 0L);
         set(CURLOPT_USERAGENT, "Ostrevane");
         set(CURLOPT_ACCEPT_ENCODING, "");
         set(CURLOPT_WRITEFUNCTION, &onData);
         set(CURLOPT_WRITEDATA, this);
         // Breaking off must not wait for a name server that does not answer.
         set(CURLOPT_QUICK_EXIT, 1L);
-        // A proxy named by the environment cannot reach this machine's loopback.
-        if (isHostWithin(address.host, {"localhost", "127.0.0.1", "[::1]"})) {
-            set(CURLOPT_PROXY, "");
-        }
     }
 
-    void followRedirects(const Address& address) {
-        set(CURLOPT_FOLLOWLOCATION, 1L);
-        set(CURLOPT_MAXREDIRS, kMaxRedirects);
-        set(CURLOPT_REDIR_PROTOCOLS_STR, address.scheme == "https" ? "https" : "http,https");
+    /// Points the transfer at `url`, the text of `address_`.
+    void aimAt(const std::string& url) {
+        set(CURLOPT_URL, url.c_str());
+        // A proxy named by the environment cannot reach this machine's loopback.
+        set(CURLOPT_PROXY, isLoopback(address_) ? "" : static_cast<const char*>(nullptr));
+    }
+
+    /// Where a GET's answer points on to, if it is a redirect.
+    std::optional<Address> redirectTarget(CURLcode result) const {
+        long status = 0;
+        const char* location = nullptr;
+        curl_easy_getinfo(easy(), CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(easy(), CURLINFO_REDIRECT_URL, &location);
+        const bool redirected = result == CURLE_OK && request_.contentType.empty() &&
+                                status >= kFirstRedirect && status <= kLastRedirect && location;
+        return redirected ? parseAddress(location) : std::nullopt;
     }
 
     void postBody() {
@@ -130,6 +183,11 @@ private:
 
     CURLM* multi_;
     HttpRequest request_;
+    /// Where the current hop goes.
+    Address address_;
+    long hops_ = 0;
+    /// Why a redirect was not followed; empty while none was refused.
+    std::string refused_;
     Bytes received_;
     Handle<curl_slist, curl_slist_free_all> headers_;
     Handle<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
@@ -143,8 +201,13 @@ void HttpClient::fetch(HttpRequest request, Callback<const HttpResponse&> done) 
         return;
     }
     const auto address = parseAddress(request.url);
-    if (!address) {
-        scheduler().post({done.owner(), [done] { done({.error = "no http or https address"}); }});
+    if (!address || !TrustPolicy::mayRequest(*address, request.ownHosts)) {
+        const std::string error =
+            address ? refusal("request to", *address) : "no http or https address";
+        if (address) {
+            report("request not sent: " + error);
+        }
+        scheduler().post({done.owner(), [done, error] { done({.error = error}); }});
         return;
     }
     if (!network_) {
@@ -174,7 +237,10 @@ void HttpClient::poll(int maxWaitMs) {
     int waiting = 0;
     while (const CURLMsg* ended = curl_multi_info_read(network_->multi(), &waiting)) {
         Transfer& transfer = **std::ranges::find(transfers_, ended->easy_handle, &Transfer::easy);
-        finish(transfer, transfer.takeResponse(ended->data.result));
+        const CURLcode result = ended->data.result;
+        if (!transfer.followRedirect(result)) {
+            finish(transfer, transfer.takeResponse(result));
+        }
     }
 }
 

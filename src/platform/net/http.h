@@ -15,6 +15,9 @@ struct HttpRequest {
     std::string url;
     /// With a content type the request is a POST of `body`, and follows no redirect; else a GET.
     std::string contentType;
+    /// Hosts that the settings name for this request alone, such as an outside network's: when
+    /// given, the request and its redirects go there and nowhere else. See `TrustPolicy`.
+    std::vector<std::string> ownHosts;
     Bytes body;
     /// On the scheduler's clock.
     double timeoutMs = 10'000;
@@ -42,7 +45,8 @@ public:
     ~HttpClient();
 
     /// Calls back exactly once, and never inside this call; the request ends with the callback's
-    /// owner. Any address but an absolute http or https one fails without touching the network.
+    /// owner. Any address but an absolute http or https one that `TrustPolicy` lets it reach fails
+    /// without touching the network; so does a redirect that the policy refuses, with one line.
     void fetch(HttpRequest request, Callback<const HttpResponse&> done);
 
     /// For the host: whether a request is on the network.

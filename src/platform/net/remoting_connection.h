@@ -31,6 +31,9 @@ public:
     /// `remoteName` is the service, a dot and the method. Several calls may be in flight.
     void call(std::string_view remoteName, Responder responder, List arguments);
 
+    /// Where the calls go.
+    const std::string& address() const { return address_; }
+
 private:
     void deliver(ByteView packet, const std::string& callName, const Responder& responder);
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/net/address.h"
+#include "platform/net/trust_policy.h"
 #include "platform/services/services.h"
 #include "platform/store/settings.h"
 
@@ -27,10 +28,13 @@ bool canOpenLinks() {
 }
 
 void openLink(std::string_view address, std::string_view window) {
-    if (canOpenLinks() && parseAddress(address)) {
+    if (canOpenLinks() && TrustPolicy::mayOpenLink(address)) {
         service<LinkOpener>()->open(address, window);
     } else {
-        report("link not opened (offline, or not a web address): " + fitForReport(address));
+        report(
+            "link not opened (offline, not a web address, or its session would leave the "
+            "trusted hosts): " +
+            fitForReport(address));
     }
 }
 

@@ -15,8 +15,9 @@ public:
 /// has no opener.
 bool canOpenLinks();
 
-/// Hands an http or https address to the host's opener. Any other address is not opened, and none
-/// is while the game is offline; a line without its query then says so.
+/// Hands an http or https address to the host's opener. Any other address is not opened, nor one
+/// that `TrustPolicy` keeps from carrying the player's session where it leads, and none is while
+/// the game is offline; a line without its query then says so.
 void openLink(std::string_view address, std::string_view window = "_blank");
 
 }  // namespace platform

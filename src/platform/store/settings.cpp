@@ -1,5 +1,7 @@
 #include "platform/store/settings.h"
 
+#include <algorithm>
+
 #include "platform/codec/json.h"
 #include "platform/codec/limits.h"
 #include "platform/core/run.h"
@@ -12,6 +14,28 @@ namespace {
 
 constexpr std::string_view kSitePlaceholder = "{site}";
 constexpr std::size_t kDigestDigits = 64;
+
+/// The portal network's remote methods that have a signing text of their own; that of "getSet"
+/// signs "getChallenge" too. A text under any other name would sign nothing, and the method meant
+/// would go unsigned.
+constexpr std::string_view kSignedMethods[] = {"getUserProfileBySession",
+                                               "getUserProfileByLogin",
+                                               "getUserProfileByHash",
+                                               "userLogout",
+                                               "sendSet",
+                                               "sendGallery",
+                                               "sendLevel",
+                                               "rateLevel",
+                                               "sendUrlToFriend",
+                                               "getSet",
+                                               "getLevel",
+                                               "getAvatar",
+                                               "getScore",
+                                               "getLeaderBoardInfo",
+                                               "submitScore",
+                                               "takeAchivments",
+                                               "getAchivments",
+                                               "sendAvatar"};
 
 /// A kind of text: how it is named in a complaint, and its normal form, if it is of that kind.
 struct TextForm {
@@ -133,8 +157,9 @@ SiteDomain readSiteDomain(Fields fields) {
                       .facebook = fields.text("facebook", kAddress),
                       .twitter = fields.text("twitter", kAddress)};
     fields.refuseTheRest();
-    if (domain.site_name.empty() || domain.language.empty()) {
-        fields.complain("sites", R"(must list objects with a "site_name" and a "language")");
+    if (domain.site_name.empty() || domain.language.empty() || domain.hosts.empty()) {
+        fields.complain("sites",
+                        R"(must list objects with a "site_name", a "language" and "hosts")");
     }
     return domain;
 }
@@ -155,6 +180,10 @@ void readTrust(Fields& fields, Settings& settings) {
     for (const auto& [method, text] : fields.record("signing_texts")) {
         if (!text.isText()) {
             fields.complain("signing_texts", "must hold a text for each method");
+        }
+        if (std::ranges::count(kSignedMethods, method) == 0) {
+            fields.complain("signing_texts",
+                            "must name only remote methods that have a text of their own");
         }
         settings.signing_texts[method] = text.text();
     }

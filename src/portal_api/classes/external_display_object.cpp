@@ -5,6 +5,7 @@
 #include "platform/display/movie_clip.h"
 #include "platform/net/address.h"
 #include "platform/net/http.h"
+#include "platform/net/trust_policy.h"
 #include "portal_api/classes/tavrolin_api_actions.h"
 #include "portal_api/classes/tavrolin_api_extended.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 bool isTrusted(std::string_view url) {
     const auto address = parseAddress(url);
-    return address && isTrustedHost(address->host);
+    return address && TrustPolicy::isTrustedHost(address->host);
 }
 
 void handOver(const Value& name, const Value& content, Sprite& clip) {
@@ -25,8 +26,7 @@ void handOver(const Value& name, const Value& content, Sprite& clip) {
 }
 
 void onLoaded(const HttpResponse& response, const Value& name, Sprite& clip) {
-    // Asked again, since a redirect may have led elsewhere.
-    if (!response.ok() || !isTrusted(response.url)) {
+    if (!response.ok()) {
         return;
     }
     if (const auto picture = decodePicture(response.body)) {

@@ -27,10 +27,9 @@ std::string withPool(std::string_view address, std::string_view key, const std::
     return EngineLinks::withQuery(address, key, option.empty() ? usual : option);
 }
 
-bool isFromBannerHost(const HttpResponse& response) {
+std::vector<std::string> bannerHosts() {
     const auto configured = parseAddress(settings().banner_url);
-    const auto answered = parseAddress(response.url);
-    return configured && answered && configured->host == answered->host;
+    return configured ? std::vector{configured->host} : std::vector<std::string>();
 }
 
 }  // namespace
@@ -38,14 +37,14 @@ bool isFromBannerHost(const HttpResponse& response) {
 AdBanner::AdBanner(double width, double height, Callback<> arrived)
     : room_{0, 0, width, height}, arrived_(std::move(arrived)) {
     const auto onResponse = [this](const HttpResponse& response) {
-        if (!response.ok() || !isFromBannerHost(response)) {
+        if (!response.ok()) {
             return;
         }
         if (auto picture = decodePicture(response.body)) {
             show(std::move(picture));
         }
     };
-    http().fetch({.url = address()}, {this, onResponse});
+    http().fetch({.url = address(), .ownHosts = bannerHosts()}, {this, onResponse});
 }
 
 std::string AdBanner::address() {

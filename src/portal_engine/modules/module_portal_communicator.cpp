@@ -3,6 +3,7 @@
 #include "platform/core/device.h"
 #include "platform/core/strings.h"
 #include "platform/net/address.h"
+#include "platform/net/trust_policy.h"
 #include "platform/services/page_bridge.h"
 #include "platform/services/services.h"
 #include "portal_engine/engine.h"
@@ -32,7 +33,7 @@ bool pageSaysYes(std::string_view function) {
 /// Any page can embed the game, so only the portal's own may set or learn the session.
 bool isPageTrusted() {
     const auto address = parseAddress(device().url);
-    return address && isTrustedHost(address->host);
+    return address && TrustPolicy::isTrustedHost(address->host);
 }
 
 std::optional<std::string> sessionOfPage() {

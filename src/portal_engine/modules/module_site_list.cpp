@@ -1,7 +1,9 @@
 #include "portal_engine/modules/module_site_list.h"
 
 #include "platform/core/device.h"
+#include "platform/core/log.h"
 #include "platform/core/strings.h"
+#include "platform/net/trust_policy.h"
 #include "portal_engine/engine_depositary.h"
 #include "portal_engine/engine_dictionary.h"
 #include "portal_engine/engine_global.h"
@@ -28,9 +30,31 @@ pugi::xml_node domainIn(pugi::xml_node set, std::string_view language) {
     });
 }
 
+pugi::xml_node findSetIn(const Xml& sites, std::string_view site) {
+    for (const auto set : sites.root().children("set")) {
+        if (const auto name = set.child("site_name"); name && name.child_value() == site) {
+            return set;
+        }
+    }
+    return {};
+}
+
+pugi::xml_node setOrDefaultIn(const Xml& sites, std::string_view site) {
+    const auto set = findSetIn(sites, site);
+    return set ? set : defaultChild(sites.root(), "set");
+}
+
+std::string addressIn(const Xml& sites, std::string_view site, std::string_view language,
+                      const char* kind) {
+    const std::string inLanguage = domainIn(findSetIn(sites, site), language).child_value(kind);
+    return inLanguage.empty() ? defaultDomain(setOrDefaultIn(sites, site)).child_value(kind)
+                              : inLanguage;
+}
+
 }  // namespace
 
-ModuleSiteList::ModuleSiteList() : sites_(EngineDepositary::sites_xml()) {}
+ModuleSiteList::ModuleSiteList()
+    : sites_(EngineDepositary::sites_xml()), builtIn_(EngineDepositary::sites_xml()) {}
 
 void ModuleSiteList::startAction() {
     if (device().isApplicationSandbox()) {
@@ -41,7 +65,8 @@ void ModuleSiteList::startAction() {
 }
 
 void ModuleSiteList::takeIn(const std::optional<Xml>& document) {
-    sites_ = document ? *document : EngineDepositary::sites_xml();
+    sites_ = document ? *document : builtIn_;
+    downloaded_ = document.has_value();
     loaded_ = true;
     EngineEvent::raise(EngineEvent::SITE_LIST_ON_DATA);
 }
@@ -77,23 +102,25 @@ std::string ModuleSiteList::getSiteNameBySiteName(std::string_view site) const {
 }
 
 pugi::xml_node ModuleSiteList::findSet(std::string_view site) const {
-    for (const auto set : sites_.root().children("set")) {
-        if (const auto name = set.child("site_name"); name && name.child_value() == site) {
-            return set;
-        }
-    }
-    return {};
+    return findSetIn(sites_, site);
 }
 
 pugi::xml_node ModuleSiteList::setOrDefault(std::string_view site) const {
-    const auto set = findSet(site);
-    return set ? set : defaultChild(sites_.root(), "set");
+    return setOrDefaultIn(sites_, site);
 }
 
 std::string ModuleSiteList::address(std::string_view site, std::string_view language,
                                     const char* kind) const {
-    const std::string inLanguage = domainIn(findSet(site), language).child_value(kind);
-    return inLanguage.empty() ? defaultDomain(setOrDefault(site)).child_value(kind) : inLanguage;
+    const std::string listed = addressIn(sites_, site, language, kind);
+    if (!downloaded_ || listed.empty() || TrustPolicy::maySeeSession(listed)) {
+        return listed;
+    }
+    // Portal links put the player's session on these addresses.
+    if (!reportedUntrusted_) {
+        reportedUntrusted_ = true;
+        report("the downloaded site list names an untrusted address; the built-in one is used");
+    }
+    return addressIn(builtIn_, site, language, kind);
 }
 
 std::string ModuleSiteList::currentAddress(const char* kind) const {

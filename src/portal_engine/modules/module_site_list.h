@@ -41,10 +41,16 @@ private:
 
     pugi::xml_node findSet(std::string_view site) const;
     pugi::xml_node setOrDefault(std::string_view site) const;
+    /// An address that a downloaded list names outside the hosts that may see the session is not
+    /// used; the built-in list's is.
     std::string address(std::string_view site, std::string_view language, const char* kind) const;
     std::string currentAddress(const char* kind) const;
 
     platform::Xml sites_;
+    /// Made from the settings, and so trusted as they are.
+    platform::Xml builtIn_;
+    bool downloaded_ = false;
+    mutable bool reportedUntrusted_ = false;
     bool loaded_ = false;
 };
 

@@ -15,14 +15,20 @@ using namespace platform;
 
 namespace {
 
+/// The portal's hosts: that of the default address and the others that the settings name.
+std::vector<std::string> portalHosts(const OutsideModule& module) {
+    std::vector<std::string> hosts = module.hosts;
+    if (const auto home = parseAddress(module.defaultAddress)) {
+        hosts.push_back(home->host);
+    }
+    return hosts;
+}
+
 bool isOnPortalHost(const OutsideModule& module, std::string_view text) {
     const auto address = parseAddress(text);
-    if (!address) {
-        return false;
-    }
-    const auto home = parseAddress(module.defaultAddress);
-    const auto isIt = [&](const std::string& host) { return toLower(host) == address->host; };
-    return (home && isIt(home->host)) || std::ranges::any_of(module.hosts, isIt);
+    return address && std::ranges::any_of(portalHosts(module), [&](const std::string& host) {
+               return toLower(host) == address->host;
+           });
 }
 
 }  // namespace
@@ -30,12 +36,11 @@ bool isOnPortalHost(const OutsideModule& module, std::string_view text) {
 void OutsideModule::load(Callback<bool> done) const {
     const std::string& named = EngineGlobal::launch_vars()[launchParameter].text();
     const bool usesNamed = !launchParameter.empty() && isOnPortalHost(*this, named);
-    const auto judge = [module = *this, done](const HttpResponse& response) {
-        // A redirect may have led off the portal's hosts.
-        done(response.ok() && isOnPortalHost(module, response.url) &&
-             decodeModuleManifest(response.body) == module.className);
+    const auto judge = [className = className, done](const HttpResponse& response) {
+        done(response.ok() && decodeModuleManifest(response.body) == className);
     };
-    http().fetch({.url = usesNamed ? named : defaultAddress}, {done.owner(), judge});
+    http().fetch({.url = usesNamed ? named : defaultAddress, .ownHosts = portalHosts(*this)},
+                 {done.owner(), judge});
 }
 
 void grantAccess(OutsideClient& client, const std::vector<std::string>& hosts) {

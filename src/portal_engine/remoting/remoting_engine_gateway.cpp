@@ -3,7 +3,7 @@
 #include "platform/codec/digest.h"
 #include "platform/codec/json.h"
 #include "platform/core/log.h"
-#include "platform/net/address.h"
+#include "platform/net/trust_policy.h"
 #include "platform/store/settings.h"
 #include "portal_api/classes/tavrolin_api_game_info.h"
 #include "portal_engine/engine_global.h"
@@ -15,21 +15,17 @@ using namespace platform;
 
 namespace {
 
-bool isPortalAddress(std::string_view text) {
-    const auto address = parseAddress(text);
-    const auto usual = parseAddress(EngineGlobal::gateway_url());
-    return address && (isTrustedHost(address->host) || (usual && usual->host == address->host));
-}
-
 /// Whoever makes a link to the game chooses its launch parameters, and the gateway gets to see
 /// passwords and sessions.
 std::string chooseAddress() {
     const Value& wanted = EngineGlobal::launch_vars()["gateway"];
-    if (isPortalAddress(wanted.text())) {
+    if (TrustPolicy::mayReplaceGateway(wanted.text(), EngineGlobal::gateway_url())) {
         return wanted.text();
     }
     if (!wanted.isNone()) {
-        debugLog("the launch parameter \"gateway\" names no trusted host and is ignored");
+        debugLog(
+            "the launch parameter \"gateway\" names no trusted host, or leaves https, and "
+            "is ignored");
     }
     return EngineGlobal::gateway_url();
 }

@@ -22,8 +22,8 @@ class RemotingEngineGateway : public RemotingEventDispatcher {
 public:
     static constexpr std::string_view ERROR = RemotingEngineEvent::ERROR;
 
-    /// Without an address it is the launch parameter "gateway", if that names the API host or a
-    /// trusted domain, and otherwise `EngineGlobal::gateway_url`.
+    /// Without an address it is the launch parameter "gateway", if `TrustPolicy` lets it take the
+    /// place of `EngineGlobal::gateway_url`, and otherwise that.
     explicit RemotingEngineGateway(const std::optional<std::string>& address = std::nullopt);
 
     /// Calls an operation by its name, for module scripts. False when there is no such operation.

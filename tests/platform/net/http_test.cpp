@@ -5,8 +5,12 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "platform/core/log.h"
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
+#include "platform/net/address.h"
+#include "platform/store/settings.h"
+#include "support/hostile_host.h"
 #include "support/process.h"
 
 namespace platform {
@@ -51,6 +55,8 @@ protected:
                     [ended = ending_.get_future().share()](auto&, auto&) { ended.wait(); });
         server_.set_keep_alive_max_count(1);
         origin = "http://127.0.0.1:" + std::to_string(listening_.emplace(server_).port);
+        settings().trusted_domains = {"127.0.0.1"};
+        perRun<Log>().report = [this](std::string_view line) { reports.emplace_back(line); };
     }
 
     ~HttpTest() override { ending_.set_value(); }
@@ -73,6 +79,7 @@ protected:
     platform::Run run;
     std::string origin;
     std::vector<HttpResponse> responses;
+    std::vector<std::string> reports;
 
 private:
     httplib::Server server_;
@@ -88,6 +95,28 @@ TEST_F(HttpTest, FollowsARedirectAndAnswersOnce) {
     EXPECT_EQ(response.url, origin + "/text");
     scheduler().advanceTo(kPatienceMs);
     EXPECT_EQ(responses.size(), 1U);
+}
+
+TEST_F(HttpTest, NoByteGoesToAnUntrustedHostNotEvenByARedirect) {
+    const support::HostileHost hostile;
+    const std::string elsewhere = hostile.origin();
+    const std::string secret = "/text?session=secret";
+
+    const std::string redirected = origin + "/to?url=" + percentEncode(elsewhere + secret);
+    for (const std::string& url :
+         {elsewhere + secret, redirected, origin + "/to?url=" + percentEncode(redirected)}) {
+        reports.clear();
+        const HttpResponse response = fetch({.url = url});
+        EXPECT_THAT(response.error, testing::HasSubstr("not trusted")) << url;
+        EXPECT_EQ(response.text(), "");
+        ASSERT_THAT(reports, testing::ElementsAre(testing::HasSubstr(elsewhere))) << url;
+        EXPECT_THAT(reports[0], testing::Not(testing::HasSubstr("secret")));
+    }
+    EXPECT_EQ(hostile.reached(), 0);
+
+    const HttpResponse own = fetch({.url = elsewhere + "/text", .ownHosts = {hostile.kAddress}});
+    EXPECT_TRUE(own.ok()) << "a request may reach the hosts named for it alone";
+    EXPECT_EQ(hostile.reached(), 1);
 }
 
 TEST_F(HttpTest, EveryFailureEndsInTheCallbackWithoutABody) {

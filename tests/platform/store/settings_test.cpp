@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(Settings, AFileIsReadIntoItsNormalForm) {
     const support::TempFolder folder;
@@ -61,10 +62,15 @@ TEST(Settings, ABadFileNamesItsFaultAndChangesNothing) {
         {R"({"signing_texts": {"getSet": 1}})", "signing_texts"},
         {R"({"engine_digest": "abc"})", "64 hexadecimal digits"},
         {R"({"sites": [3]})", "site_name"},
+        {R"({"sites": [{"site_name": "a", "language": "en", "link": "http://secret"}]})", "hosts"},
+        {R"({"signing_texts": {"getScore": "a", "getScroe": "secret"}})", "remote methods"},
+        {R"({"signing_texts": {"getChallenge": "secret"}})", "remote methods"},
     };
     for (const auto& [json, fault] : cases) {
         Settings read{.store_id = "old"};
-        EXPECT_THAT(read.parse(json).value_or(""), HasSubstr(fault)) << json;
+        const std::string complaint = read.parse(json).value_or("");
+        EXPECT_THAT(complaint, HasSubstr(fault)) << json;
+        EXPECT_THAT(complaint, Not(HasSubstr("secret"))) << json;
         EXPECT_EQ(read.store_id, "old");
     }
 }

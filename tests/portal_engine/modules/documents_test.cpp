@@ -110,20 +110,21 @@ TEST_F(Documents, AnInstalledApplicationRequestsNeither) {
 TEST_F(Documents, SiteLookupsFallBackOnTheDefaults) {
     portal.serve("/api/xml/sites.xml", R"(<sites>
       <set default="0"><site_name>second</site_name><domains>
-        <domain language="ru" default="0"><hosts><host>second.ru</host></hosts><link>ru</link></domain>
-        <domain language="en" default="1"><link>en</link>
+        <domain language="ru" default="0"><hosts><host>second.ru</host></hosts>
+          <link>http://ru.localhost</link></domain>
+        <domain language="en" default="1"><link>http://en.localhost</link>
           <hosts><host default="0">cdn.org</host><host default="1">second.org</host></hosts></domain>
       </domains></set>
       <set default="1"><site_name>main</site_name><domains>
-        <domain language="en" default="1"><link>home</link>
+        <domain language="en" default="1"><link>http://home.localhost</link>
           <hosts><host default="1">main.org</host></hosts></domain>
       </domains></set></sites>)");
     EngineGlobal::module_site_list().activate();
     waitUntil([] { return sites().loaded(); });
 
-    EXPECT_EQ(sites().getSiteUrlBySiteName("second", "RU"), "ru");
-    EXPECT_EQ(sites().getSiteUrlBySiteName("second", "ru"), "en");
-    EXPECT_EQ(sites().getSiteUrlBySiteName("unlisted", "RU"), "home");
+    EXPECT_EQ(sites().getSiteUrlBySiteName("second", "RU"), "http://ru.localhost");
+    EXPECT_EQ(sites().getSiteUrlBySiteName("second", "ru"), "http://en.localhost");
+    EXPECT_EQ(sites().getSiteUrlBySiteName("unlisted", "RU"), "http://home.localhost");
     EXPECT_EQ(sites().getDomainBySiteName("second"), "second.org");
     EXPECT_EQ(sites().getDomainBySiteName("unlisted"), "main.org");
     EXPECT_EQ(sites().getSiteNameBySiteName("unlisted"), "main");

@@ -161,7 +161,7 @@ TEST_F(OutsideModules, AModuleComesOnlyFromThePortalsOwnHosts) {
     } cases[] = {
         {elsewhere + "/named", {"localhost"}, "/named", true},
         {elsewhere + "/named", {"host", "www.localhost"}, "/MindJoltClient", true},
-        {portal.origin() + "/moved", {}, "/named", false},
+        {portal.origin() + "/moved", {}, "/moved", false},
         {portal.origin() + "/KongregateClient", {}, "/KongregateClient", false},
     };
     for (const auto& [named, hosts, fetched, connected] : cases) {

@@ -273,6 +273,28 @@ TEST_F(Gateways, TheLaunchParameterIsHeededOnlyForThePortalsOwnHosts) {
     EXPECT_THAT(portal.calls(), SizeIs(before + 1));
 }
 
+TEST_F(Gateways, UnderAnHttpsApiHostOnlyAnHttpsGatewayIsTaken) {
+    settings().api_host = replaceAll(portal.origin(), "http:", "https:");
+    const std::string usual = EngineGlobal::gateway_url();
+    const std::string secure =
+        replaceAll(portal.gatewayUrl(), "http://127.0.0.1", "https://localhost");
+    const struct {
+        std::string parameter;
+        std::string taken;
+    } cases[] = {
+        {portal.gatewayUrl(), usual},
+        {secure, secure},
+    };
+    for (const auto& each : cases) {
+        device().launchParameters.set("gateway", each.parameter);
+        EXPECT_EQ(GameGateway().rs->address(), each.taken) << each.parameter;
+    }
+    const std::size_t before = portal.calls().size();
+    device().launchParameters.set("gateway", portal.gatewayUrl());
+    askForSet();
+    EXPECT_THAT(portal.calls(), SizeIs(before)) << "no password or session goes by plain http";
+}
+
 TEST(RemotingReply, IsASuccessOnlyWhenItSaysSo) {
     const Value unreadable[] = {Value(), nullptr, false,        "",     " ",
                                 "none",  0.5,     4294967296.0, List{}, kNotANumber};

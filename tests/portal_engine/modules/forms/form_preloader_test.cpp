@@ -154,12 +154,12 @@ TEST_F(FormPreloaderTest, IgnoresABannerThatIsNoPicture) {
 
 TEST_F(FormPreloaderTest, IgnoresABannerFromAnotherHost) {
     portal.serve("/banner", std::string(asText(encodePng(Bitmap(300, 250)))));
-    settings().banner_url = portal.origin() + "/banner";
+    portal.redirect("/moved", portal.origin() + "/banner");
+    settings().banner_url = replaceAll(portal.origin(), "127.0.0.1", "localhost") + "/moved";
     const auto banner = root->add<AdBanner>(400, 250, Callback<>());
-    // To the banner this looks as a redirect does: the answer comes from elsewhere.
-    settings().banner_url = "http://ads.example/banner";
     host.wait(100);
-    EXPECT_THAT(portal.requests(), SizeIs(1));
+    EXPECT_THAT(portal.requests(), ElementsAre(testing::StartsWith("/moved")))
+        << "the redirect leaves its host";
     EXPECT_EQ(banner->numChildren(), 0);
 }
 

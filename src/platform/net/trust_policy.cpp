@@ -1,0 +1,83 @@
+#include "platform/net/trust_policy.h"
+
+#include <algorithm>
+
+#include "platform/core/strings.h"
+#include "platform/store/settings.h"
+
+namespace platform {
+namespace {
+
+/// The query keys under which a link carries the player's session.
+constexpr std::string_view kSessionKeys[] = {"session", "session_hash"};
+
+std::string hostOf(std::string_view origin) {
+    const auto address = parseAddress(origin);
+    return address ? address->host : "";
+}
+
+bool isOneOf(std::string_view host, const std::vector<std::string>& hosts) {
+    return std::ranges::any_of(
+        hosts, [&](const std::string& each) { return !each.empty() && toLower(each) == host; });
+}
+
+/// The hosts of the portal network's API, where the session belongs.
+std::vector<std::string> apiHosts() {
+    return {hostOf(settings().api_host), hostOf(settings().debug_api_host)};
+}
+
+/// Every host that the settings name as one of the portal network's or the publisher's own.
+std::vector<std::string> ownedHosts() {
+    const Settings& configured = settings();
+    return {hostOf(configured.asset_host), hostOf(configured.debug_asset_host),
+            hostOf(configured.catalogue_host), hostOf(configured.api_host),
+            hostOf(configured.debug_api_host)};
+}
+
+bool carriesSession(const Address& address) {
+    return std::ranges::any_of(split(address.query, '&'), [](const std::string& pair) {
+        const std::string key = percentDecode(pair.substr(0, pair.find('=')));
+        return std::ranges::count(kSessionKeys, key) > 0;
+    });
+}
+
+}  // namespace
+
+bool TrustPolicy::mayRequest(const Address& address, const std::vector<std::string>& ownHosts) {
+    if (!ownHosts.empty()) {
+        return isOneOf(address.host, ownHosts);
+    }
+    return isOneOf(address.host, ownedHosts()) || isTrustedHost(address.host);
+}
+
+bool TrustPolicy::mayRedirect(const Address& from, const Address& to,
+                              const std::vector<std::string>& ownHosts) {
+    const bool downward = from.scheme == "https" && to.scheme != "https";
+    return !downward && mayRequest(to, ownHosts);
+}
+
+bool TrustPolicy::maySeeSession(std::string_view address) {
+    const auto parsed = parseAddress(address);
+    return parsed && (isOneOf(parsed->host, apiHosts()) || isTrustedHost(parsed->host));
+}
+
+bool TrustPolicy::mayOpenLink(std::string_view address) {
+    const auto parsed = parseAddress(address);
+    return parsed && (!carriesSession(*parsed) || maySeeSession(address));
+}
+
+bool TrustPolicy::mayReplaceGateway(std::string_view wanted, std::string_view usual) {
+    const auto address = parseAddress(wanted);
+    const auto configured = parseAddress(usual);
+    if (!address || !configured) {
+        return false;
+    }
+    const bool downward = configured->scheme == "https" && address->scheme != "https";
+    return !downward && (address->host == configured->host || isTrustedHost(address->host));
+}
+
+bool TrustPolicy::isTrustedHost(std::string_view host) {
+    return isHostWithin(host, settings().trusted_domains);
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/net/address.h"
+
+namespace platform {
+
+/// Where the game may send a request and where it may hand out the player's session: the one
+/// judge of an address, asked by the web requests at every hop and by the link opener, so that no
+/// caller can forget it. Hosts are compared as whole labels; what the settings trust is all that
+/// counts, never what a downloaded document or a launch parameter says.
+class TrustPolicy {
+public:
+    /// Whether a request may go to the address. With `ownHosts`, the hosts that the settings name
+    /// for that request alone, such as an outside network's, only those count; otherwise the
+    /// asset, API and catalogue hosts of the settings (and the debug ones) and the trusted domains.
+    static bool mayRequest(const Address& address, const std::vector<std::string>& ownHosts = {});
+    /// Whether a request at `from` may follow a redirect to `to`: never from https down to http,
+    /// and only where the request itself could have gone.
+    static bool mayRedirect(const Address& from, const Address& to,
+                            const std::vector<std::string>& ownHosts = {});
+    /// Whether the address may carry the player's session or its hash: an http or https address on
+    /// the API host or within a trusted domain.
+    static bool maySeeSession(std::string_view address);
+    /// Whether the link may be opened: an http or https address, and one whose query carries the
+    /// session or its hash only where `maySeeSession`.
+    static bool mayOpenLink(std::string_view address);
+    /// Whether `wanted`, from a launch parameter, may take the place of the configured gateway
+    /// `usual`, which sees passwords and sessions: on `usual`'s host or within a trusted domain,
+    /// and with https whenever `usual` has it.
+    static bool mayReplaceGateway(std::string_view wanted, std::string_view usual);
+    /// Whether the host lies within the setting "trusted_domains".
+    static bool isTrustedHost(std::string_view host);
+};
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#include "platform/net/trust_policy.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/run.h"
+#include "platform/store/settings.h"
+
+namespace platform {
+namespace {
+
+/// A deployment whose asset, API and catalogue hosts lie outside its trusted domain.
+class TrustPolicyTest : public testing::Test {
+protected:
+    TrustPolicyTest() {
+        settings().asset_host = "https://files.test";
+        settings().api_host = "https://api.test:8443";
+        settings().catalogue_host = "https://games.test";
+        settings().trusted_domains = {"portal.test"};
+    }
+
+    static bool mayRequest(std::string_view url, const std::vector<std::string>& ownHosts = {}) {
+        return TrustPolicy::mayRequest(parseAddress(url).value(), ownHosts);
+    }
+
+    platform::Run run;
+};
+
+TEST_F(TrustPolicyTest, RequestsGoOnlyToTheConfiguredHostsAndTheTrustedDomains) {
+    for (const char* url :
+         {"https://files.test/api/xml/sites.xml", "http://api.test/", "https://games.test/x",
+          "https://www.portal.test/a.png", "http://PORTAL.test:81/"}) {
+        EXPECT_TRUE(mayRequest(url)) << url;
+    }
+    for (const char* url :
+         {"https://evil.test/", "https://files.test.evil.test/", "https://sub.files.test/",
+          "https://badportal.test/", "https://portal.test.evil.test/", "http://127.0.0.2/"}) {
+        EXPECT_FALSE(mayRequest(url)) << url;
+    }
+    EXPECT_TRUE(mayRequest("https://ads.test/banner", {"ads.test"})) << "a request's own hosts";
+    EXPECT_FALSE(mayRequest("https://ads.test/banner", {"www.ads.test"}));
+    EXPECT_FALSE(mayRequest("https://www.portal.test/banner", {"ads.test"})) << "and only they";
+}
+
+TEST_F(TrustPolicyTest, ARedirectNeverLeavesHttpsNorTheHostsARequestMayReach) {
+    const struct {
+        const char* from;
+        const char* to;
+        bool followed;
+    } cases[] = {
+        {"http://files.test/a", "https://files.test/b", true},
+        {"https://files.test/a", "https://www.portal.test/b", true},
+        {"https://files.test/a", "http://files.test/b", false},
+        {"https://files.test/a", "https://evil.test/b", false},
+        {"http://files.test/a", "http://127.0.0.2:8080/b", false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(TrustPolicy::mayRedirect(parseAddress(each.from).value(),
+                                           parseAddress(each.to).value()),
+                  each.followed)
+            << each.from << " to " << each.to;
+    }
+}
+
+TEST_F(TrustPolicyTest, OnlyTheApiHostAndTheTrustedDomainsSeeTheSession) {
+    const struct {
+        const char* link;
+        bool opened;
+    } cases[] = {
+        {"https://www.portal.test/go/game/null/x/?utm_campaign=a&session=-1&session_hash=b", true},
+        {"https://api.test/profile?session=s", true},
+        {"https://files.test/profile?session=s", false},
+        {"https://evil.test/go/?utm_campaign=a&session=s&session_hash=h", false},
+        {"https://evil.test/?session_hash=h", false},
+        {"https://evil.test/?%73ession=s", false},
+        {"https://evil.test/?utm_campaign=a&sessions=2", true},
+        {"https://evil.test/share?url=x", true},
+        {"javascript:alert(1)", false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(TrustPolicy::mayOpenLink(each.link), each.opened) << each.link;
+    }
+}
+
+TEST_F(TrustPolicyTest, AGatewayFromTheLaunchParametersKeepsTheConfiguredScheme) {
+    const std::string usual = "https://api.test:8443/amf-services/services/";
+    const struct {
+        const char* wanted;
+        bool taken;
+    } cases[] = {
+        {"https://api.test:9443/amf-services/services/", true},
+        {"https://gateway.portal.test/amf/", true},
+        {"http://gateway.portal.test/amf/", false},
+        {"http://api.test:8443/amf-services/services/", false},
+        {"https://evil.test/amf/", false},
+        {"", false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(TrustPolicy::mayReplaceGateway(each.wanted, usual), each.taken) << each.wanted;
+    }
+    EXPECT_TRUE(TrustPolicy::mayReplaceGateway("https://gateway.portal.test/amf/",
+                                               "http://api.test/amf-services/services/"));
+}
+
+}  // namespace
+}  // namespace platform

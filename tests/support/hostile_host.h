@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include <httplib.h>
+
+namespace support {
+
+/// A web server on a loopback address that no test's settings trust, standing for the host to
+/// which a hostile portal would lead the game. It answers every request, and counts them.
+class HostileHost {
+public:
+    static constexpr const char* kAddress = "127.0.0.2";
+
+    HostileHost() {
+        server_.Get(".*", [this](const auto&, auto& response) {
+            ++reached_;
+            response.set_content("<sites/>", "text/xml");
+        });
+        port_ = server_.bind_to_any_port(kAddress);
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+    HostileHost(const HostileHost&) = delete;
+    HostileHost& operator=(const HostileHost&) = delete;
+    ~HostileHost() {
+        server_.stop();
+        thread_.join();
+    }
+
+    /// "http://127.0.0.2:" and the port.
+    std::string origin() const {
+        return std::string("http://") + kAddress + ":" + std::to_string(port_);
+    }
+    /// The requests that reached it so far.
+    int reached() const { return reached_; }
+
+private:
+    httplib::Server server_;
+    std::atomic<int> reached_ = 0;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+}  // namespace support
