@@ -74,6 +74,10 @@ entries=$(mktemp)
 trap 'rm -f "$entries"' EXIT
 preprocessing_entries "${@:-${default_folders[@]}}" >"$entries"
 count=$(($(tr -cd '\0' <"$entries" | wc -c) / 3))
+if ((count == 0)); then
+    echo "clang-tidy: no file of the build below ${*:-${default_folders[*]}}." >&2
+    exit 2
+fi
 if ! xargs -0 -n 3 -P "$(job_count)" bash -c 'check_file "$@"' _ <"$entries"; then
     echo "clang-tidy found something to mend in the files above." >&2
     exit 1
