@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the checks of .clang-tidy over every source file of src and tools, in parallel, and fails
 # when any of them warns (the configuration makes every warning an error). It reads the compile
-# commands of the release build, which it configures when that has not been done. Folders given as
+# commands of the release build, which it sets up when that has not been done. Folders given as
 # options narrow the run, as in `scripts/tidy.sh src/game`.
 #
 # A file found clean is remembered by what the check saw: its text after preprocessing, comments
@@ -63,9 +63,11 @@ check_file() {
 }
 export -f check_file
 
-if [[ ! -f $database/compile_commands.json ]]; then
+if [[ ! -f $database/build.ninja ]]; then
     cmake -S "$root" --preset release --log-level=WARNING
 fi
+# Brings the commands up to date with files that have come or gone since the build was set up.
+cmake --build "$database" --target build.ninja >/dev/null
 mkdir -p "$clean_files"
 stamp=$(tool_stamp)
 export stamp
