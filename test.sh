@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the format, builds the release programs, and builds and runs the
-# tests under the sanitizers, and then each fuzzer for a moment. Every option goes to ctest, as in
-# `./test.sh -R Store`, and leaves the fuzzers out.
+# Installs what is missing, checks the format and the checks of .clang-tidy, builds the release
+# programs, and builds and runs the tests under the sanitizers, and then each fuzzer for a moment.
+# Every option goes to ctest, as in `./test.sh -R Store`, and leaves the tidy check and the fuzzers
+# out; `scripts/tidy.sh` runs the tidy check alone.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 cd "$root"
@@ -13,6 +14,9 @@ check_format() {
 
 install_missing_packages test
 check_format
+if (($# == 0)); then
+    scripts/tidy.sh
+fi
 build release ostrevane ostrevane-pilot dev-portal ostrevane-bench
 build sanitize
 ctest --preset sanitize --parallel "$(job_count)" --no-tests=error "$@"

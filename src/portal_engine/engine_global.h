@@ -63,7 +63,7 @@ public:
     static std::string stamped(std::string_view address);
 
     static platform::RuntimeStage& stage();
-    /// The engine object, which is the bus. It must have been made.
+    /// The engine object, which is the bus. Throws `std::logic_error` before it has been made.
     static Engine& engine();
     static void set_engine(Engine& engine);
 

@@ -46,7 +46,7 @@ TEST_F(Frameworks, FitTheGameIntoTheScreenOfEachPlatform) {
     for (const auto& [on, screen, viewport] : cases) {
         launch({"--platform", on, "--screen", screen});
         bootToMainMenu();
-        EXPECT_EQ(Renderer::current()->viewport, viewport) << on;
+        EXPECT_EQ(Renderer::shown().viewport, viewport) << on;
     }
 }
 

@@ -23,8 +23,8 @@ bool canBePoisoned(const Unit& unit) {
     return unit.atRest() || unit.flight == Unit::Flight::Wandering;
 }
 
-void changeStock(const IPropertySet& change) {
-    BonusManager::updateBonusesValue(change);
+void changeStock(std::shared_ptr<const IPropertySet> change) {
+    BonusManager::updateBonusesValue(std::move(change));
     LevelsManager::getInstance().saveChangedStock();
 }
 
@@ -104,17 +104,19 @@ bool BonusManager::isActiveBonus(std::string_view id) const {
     return state_->dicActiveBonuses.contains(id);
 }
 
-void BonusManager::updateBonusesValue(const IPropertySet& properties) {
-    gameProxy().dispatcher.dispatchEvent(GameEvents(GameEvents::UPDATE_BONUSES_VALUE, properties));
+void BonusManager::updateBonusesValue(std::shared_ptr<const IPropertySet> properties) {
+    gameProxy().dispatcher.dispatchEvent(
+        GameEvents(GameEvents::UPDATE_BONUSES_VALUE, std::move(properties)));
 }
 
 void BonusManager::addCharge(std::string_view id) {
-    changeStock(PropertySet({PropsIDs::BUY_BONUS, id}));
+    changeStock(std::make_shared<PropertySet>(List{PropsIDs::BUY_BONUS, id}));
 }
 
 void BonusManager::spendCharge(std::string_view id) {
     setActiveBonus(id);
-    changeStock(PropertySet({PropsIDs::SUBTRACT_BONUS, Record{{"id", id}, {"value", true}}}));
+    changeStock(std::make_shared<PropertySet>(
+        List{PropsIDs::SUBTRACT_BONUS, Record{{"id", id}, {"value", true}}}));
 }
 
 void BonusManager::forgetStock() {

@@ -32,7 +32,7 @@ public:
     bool isActiveBonus(std::string_view id) const;
 
     /// Raises a stock event.
-    static void updateBonusesValue(const IPropertySet& properties);
+    static void updateBonusesValue(std::shared_ptr<const IPropertySet> properties);
     /// Adds one bought charge.
     static void addCharge(std::string_view id);
     /// For a new game: no charges, and no grant given.

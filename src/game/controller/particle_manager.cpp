@@ -28,7 +28,7 @@ void ParticleManager::addParticleOnObject(const Unit& unit, std::string_view kin
     system->setPosition(unit.position());
     system->start(kEmissionSeconds);
     system->advanceTime(kHeadStartSeconds);
-    Renderer::current()->juggler().add(*system);
+    Renderer::shown().juggler().add(*system);
     gameProxy().fieldContainer()->addChild(system);
     bursts_.push_back({std::move(system), &unit});
 }

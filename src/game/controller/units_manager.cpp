@@ -49,7 +49,7 @@ bool holds(const Units& units, const Unit& unit) {
 }
 
 Juggler& juggler() {
-    return Renderer::current()->juggler();
+    return Renderer::shown().juggler();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/data/game_proxy.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -135,11 +136,19 @@ std::string_view GameProxy::getUnitsSameType(const Units& units) {
 }
 
 GameProxy& gameProxy() {
-    return *facade().retrieveProxy<GameProxy>(GameProxy::NAME);
+    auto* model = facade().retrieveProxy<GameProxy>(GameProxy::NAME);
+    if (!model) {
+        throw std::logic_error("the game model has not been registered");
+    }
+    return *model;
 }
 
 LocationVO& location() {
-    return *gameProxy().locationVO;
+    const auto& configuration = gameProxy().locationVO;
+    if (!configuration) {
+        throw std::logic_error("the level configuration has not been read");
+    }
+    return *configuration;
 }
 
 }  // namespace game

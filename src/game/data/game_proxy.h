@@ -83,9 +83,11 @@ private:
     std::shared_ptr<platform::Sprite> fieldContainer_;
 };
 
-/// The game model, which is registered before the first screen opens.
+/// The game model, which is registered before the first screen opens. Throws `std::logic_error`
+/// before that, as every accessor of the game that hands out a reference does when it has nothing.
 GameProxy& gameProxy();
-/// Its level configuration.
+/// Its level configuration, read on first use by the configuration distribution. Throws
+/// `std::logic_error` before that.
 LocationVO& location();
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/ui/assets.h"
 
+#include <stdexcept>
+
 #include "game/data/global.h"
 #include "game/game_atlas_depositary.h"
 #include "platform/core/run.h"
@@ -24,7 +26,11 @@ struct ReplacedConfig {
 }  // namespace
 
 GameAtlasDepositary& Assets::gameAtlasForms() {
-    return *global().depositary;
+    const auto& depositary = global().depositary;
+    if (!depositary) {
+        throw std::logic_error("the game's atlases have not been made");
+    }
+    return *depositary;
 }
 
 const Textures& Assets::getTextures(std::string_view prefix) {

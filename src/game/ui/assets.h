@@ -18,7 +18,7 @@ class GameAtlasDepositary;
 
 /// The game's built-in documents and its textures.
 struct Assets {
-    /// There once start-up has loaded the atlases.
+    /// There once start-up has made the depositary; throws `std::logic_error` before that.
     static GameAtlasDepositary& gameAtlasForms();
     /// Its textures whose names begin with `prefix`, in name order. Never empty.
     static const platform::Textures& getTextures(std::string_view prefix);

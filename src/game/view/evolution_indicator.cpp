@@ -60,8 +60,8 @@ EvolutionIndicator::EvolutionIndicator()
 void EvolutionIndicator::pointAt(std::string_view unitId) {
     const auto* place = std::ranges::find(kPlaces, unitId, &Place::unitId);
     if (place != std::end(kPlaces)) {
-        Renderer::current()->juggler().to(*this, {.x = place->x},
-                                          {.time = kSlideSeconds, .ease = Ease::OutCubic});
+        Renderer::shown().juggler().to(*this, {.x = place->x},
+                                       {.time = kSlideSeconds, .ease = Ease::OutCubic});
         evolutionMc_->setCurrentFrame(place->frame);
     }
 }

@@ -65,8 +65,8 @@ void Form::fadeTo(double goal, Callback<> onComplete) {
 }
 
 void Form::sendEventAdded() {
-    gameProxy().dispatcher.dispatchEvent(
-        GameEvents(GameEvents::FORM_ADDED, PropertySet({PropsIDs::FORM_NAME, NAME})));
+    gameProxy().dispatcher.dispatchEvent(GameEvents(
+        GameEvents::FORM_ADDED, std::make_shared<PropertySet>(List{PropsIDs::FORM_NAME, NAME})));
 }
 
 void Form::setText(std::string_view fieldName, std::string_view text) const {

@@ -32,7 +32,7 @@ bool isToFar(Point offset) {
 
 void startDrag(const UnitPtr& unit, const Touch& touch, Point offset) {
     // The front unit can be taken just before it has reached its slot.
-    Renderer::current()->juggler().cancel(*unit);
+    Renderer::shown().juggler().cancel(*unit);
     unit->setScale(1);
     unit->alpha = 1;
     unit->centerPivot();

@@ -50,8 +50,9 @@ void ScoreProgress::onTick() {
         gameProxy().dispatcher.removeEventListener(GameEvents::GAME_TIMER_TICK, this,
                                                    &ScoreProgress::onTick);
     }
-    dispatchEvent(GameEvents(GameEvents::UPDATE_SCORE,
-                             PropertySet({PropsIDs::SCORE, std::to_string(score_)})));
+    dispatchEvent(
+        GameEvents(GameEvents::UPDATE_SCORE,
+                   std::make_shared<PropertySet>(List{PropsIDs::SCORE, std::to_string(score_)})));
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ public:
     /// Destroys the per-run objects, the youngest first.
     ~Run() override;
 
+    /// The run under way. Throws `std::logic_error` when there is none, as every accessor that
+    /// hands out a reference does when it has nothing to hand out.
     static Run& current();
 
     template <class T>

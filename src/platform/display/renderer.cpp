@@ -1,5 +1,7 @@
 #include "platform/display/renderer.h"
 
+#include <stdexcept>
+
 #include "platform/core/device.h"
 #include "platform/core/numbers.h"
 #include "platform/core/run.h"
@@ -45,6 +47,14 @@ Renderer::Renderer(std::shared_ptr<DisplayObject> root)
 
 Renderer* Renderer::current() {
     return perRun<ShownRenderer>().renderer.get();
+}
+
+Renderer& Renderer::shown() {
+    Renderer* renderer = current();
+    if (!renderer) {
+        throw std::logic_error("no renderer is shown");
+    }
+    return *renderer;
 }
 
 double Renderer::contentScaleFactor() const {

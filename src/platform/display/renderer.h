@@ -18,8 +18,13 @@ public:
     /// `root` is put on the stage just before the first CONTEXT_CREATE.
     explicit Renderer(std::shared_ptr<DisplayObject> root);
 
-    /// The renderer that is shown; null when there is none.
+    /// The renderer that is shown, or null when there is none, so every caller checks. The rule for
+    /// every accessor that can find nothing: one that answers with a pointer may answer null and
+    /// its callers check; one that answers with a reference throws `std::logic_error` instead.
     static Renderer* current();
+    /// The renderer that is shown, for code that runs only once there is one, such as a game.
+    /// Throws `std::logic_error` when there is none.
+    static Renderer& shown();
 
     /// In screen pixels; the whole screen at first.
     Rect viewport;

@@ -32,7 +32,7 @@ TEST(PropertySet, AKeyThatHoldsNullIsListedButNotPresent) {
     EXPECT_EQ(set.ToString(), R"({ "score":"120", "last":"null" })");
     const std::string_view keys[] = {"score", "last"};
     EXPECT_THAT(set.GetPropsRange(keys)->GetAllIDs(), ElementsAre("score"));
-    EXPECT_EQ(PropertySet::Empty().ToString(), "{ }");
+    EXPECT_EQ(PropertySet::Empty()->ToString(), "{ }");
 }
 
 TEST(PropertySet, TheReservedKeyReplacesOrSharesTheWholeMap) {

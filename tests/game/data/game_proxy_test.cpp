@@ -1,6 +1,10 @@
 #include "game/data/game_proxy.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
+
+#include "platform/core/run.h"
 
 namespace game {
 namespace {
@@ -36,6 +40,13 @@ TEST(GameProxy, OnlyStaticUnitsMatchAndTheTabletMatchesThemAll) {
         EXPECT_EQ(GameProxy::isUnitsSame(pair), identical);
         EXPECT_EQ(GameProxy::getUnitsSameType(pair), kind);
     }
+}
+
+TEST(GameProxy, ItsAccessorsThrowWhileThereIsNothingToHandOut) {
+    const platform::Run run;
+    EXPECT_THROW(gameProxy(), std::logic_error);
+    platform::facade().registerProxy(GameProxy::NAME, std::make_shared<GameProxy>());
+    EXPECT_THROW(location(), std::logic_error);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/display/renderer.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/run.h"
@@ -27,6 +29,14 @@ TEST(Renderer, ItsFramesAndJugglerStandStillWhileItIsStoppedButOtherTweensGoOn) 
 
     EXPECT_EQ(frames, 2);
     EXPECT_EQ(box->position(), (Point{50, 75}));
+}
+
+TEST(Renderer, TheOneMadeLastIsShownAndAskingForNoneIsAnError) {
+    platform::Run run;
+    EXPECT_EQ(Renderer::current(), nullptr);
+    EXPECT_THROW(Renderer::shown(), std::logic_error);
+    Renderer renderer(std::make_shared<Quad>(10, 10, kWhite));
+    EXPECT_EQ(&Renderer::shown(), &renderer);
 }
 
 }  // namespace

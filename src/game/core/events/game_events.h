@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "game/core/events/property_set.h"
 #include "platform/core/events.h"
 
 namespace game {
 
-/// A game-wide happening, with a property set that must outlive the event. It never bubbles.
+/// A game-wide happening with its property set. The event shares in the set, so that a copy that
+/// a listener keeps stays whole after the raiser's set is gone. It never bubbles.
 class GameEvents final : public platform::Event {
 public:
     // Raised on the game model's dispatcher.
@@ -21,14 +24,15 @@ public:
     static constexpr std::string_view GATE_FINISH = "gate_finish";
     static constexpr std::string_view CLEAR_AFTER_GATE = "clear_after_gate";
 
+    /// A null set is a programming error: it throws `std::invalid_argument`.
     explicit GameEvents(std::string_view type,
-                        const IPropertySet& properties = PropertySet::Empty())
-        : Event(type), properties_(properties) {}
+                        std::shared_ptr<const IPropertySet> properties = PropertySet::Empty());
 
-    const IPropertySet& Properties() const { return properties_; }
+    /// Never null; the same set in every copy of the event.
+    const IPropertySet& Properties() const { return *properties_; }
 
 private:
-    const IPropertySet& properties_;
+    std::shared_ptr<const IPropertySet> properties_;
 };
 
 }  // namespace game

@@ -27,8 +27,8 @@ PropertySet::PropertySet(const List& list) {
     }
 }
 
-const PropertySet& PropertySet::Empty() {
-    static const PropertySet empty;
+const std::shared_ptr<const PropertySet>& PropertySet::Empty() {
+    static const auto empty = std::make_shared<const PropertySet>();
     return empty;
 }
 

@@ -23,7 +23,8 @@ public:
     /// `list` alternates keys and values. Reading stops after `PropsIDs::ProtectedData`.
     explicit PropertySet(const platform::List& list = {});
 
-    static const PropertySet& Empty();
+    /// The one shared set with nothing in it, for events that carry nothing. Never written to.
+    static const std::shared_ptr<const PropertySet>& Empty();
 
     std::string GetString(std::string_view key) const override;
     int GetInt(std::string_view key) const override;

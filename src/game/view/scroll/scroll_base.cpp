@@ -26,15 +26,17 @@ ScrollBase::ScrollBase(DisplayObject& target, double showWidth)
 }
 
 void ScrollBase::setSvalue(double value) {
-    dispatchEvent(GameEvents(GameEvents::SCROLL_UPDATE,
-                             PropertySet({PropsIDs::SCROLL, value, PropsIDs::TWEEN_CORRECT, 0})));
+    dispatchEvent(GameEvents(
+        GameEvents::SCROLL_UPDATE,
+        std::make_shared<PropertySet>(List{PropsIDs::SCROLL, value, PropsIDs::TWEEN_CORRECT, 0})));
     svalue_ = value;
 }
 
 void ScrollBase::onMouseEnded(int direction) {
-    dispatchEvent(GameEvents(GameEvents::SCROLL_UPDATE,
-                             PropertySet({PropsIDs::SCROLL, svalue_, PropsIDs::TWEEN_CORRECT,
-                                          direction, PropsIDs::SCROLL_END, true})));
+    dispatchEvent(GameEvents(
+        GameEvents::SCROLL_UPDATE,
+        std::make_shared<PropertySet>(List{PropsIDs::SCROLL, svalue_, PropsIDs::TWEEN_CORRECT,
+                                           direction, PropsIDs::SCROLL_END, true})));
 }
 
 void ScrollBase::onTouch(const TouchEvent& event) {
