@@ -14,10 +14,11 @@ check_format() {
 
 install_missing_packages test
 check_format
+build release ostrevane ostrevane-pilot dev-portal ostrevane-bench
+# After the build, so that every file it makes is there for the checks to read.
 if (($# == 0)); then
     scripts/tidy.sh
 fi
-build release ostrevane ostrevane-pilot dev-portal ostrevane-bench
 build sanitize
 ctest --preset sanitize --parallel "$(job_count)" --no-tests=error "$@"
 if (($# == 0)); then
