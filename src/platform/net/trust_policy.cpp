@@ -34,8 +34,11 @@ std::vector<std::string> ownedHosts() {
             hostOf(configured.debug_api_host)};
 }
 
+/// Looks in the fragment too: the browser keeps it from the host, but not from the host's page,
+/// and a link whose base holds a "#" carries its query there.
 bool carriesSession(const Address& address) {
-    return std::ranges::any_of(split(address.query, '&'), [](const std::string& pair) {
+    const std::string pairs = address.query + '&' + replaceAll(address.fragment, "?", "&");
+    return std::ranges::any_of(split(pairs, '&'), [](const std::string& pair) {
         const std::string key = percentDecode(pair.substr(0, pair.find('=')));
         return std::ranges::count(kSessionKeys, key) > 0;
     });

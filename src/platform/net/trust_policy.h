@@ -25,8 +25,8 @@ public:
     /// Whether the address may carry the player's session or its hash: an http or https address on
     /// the API host or within a trusted domain.
     static bool maySeeSession(std::string_view address);
-    /// Whether the link may be opened: an http or https address, and one whose query carries the
-    /// session or its hash only where `maySeeSession`.
+    /// Whether the link may be opened: an http or https address, and one whose query or fragment
+    /// carries the session or its hash only where `maySeeSession`.
     static bool mayOpenLink(std::string_view address);
     /// Whether `wanted`, from a launch parameter, may take the place of the configured gateway
     /// `usual`, which sees passwords and sessions: on `usual`'s host or within a trusted domain,
