@@ -15,10 +15,10 @@ namespace {
 constexpr std::string_view kSitePlaceholder = "{site}";
 constexpr std::size_t kDigestDigits = 64;
 
-/// The portal network's remote methods that have a signing text of their own; that of "getSet"
-/// signs "getChallenge" too. A text under any other name would sign nothing, and the method meant
-/// would go unsigned.
-constexpr std::string_view kSignedMethods[] = {"getUserProfileBySession",
+/// The portal network's remote methods, which the signing texts are for. A text under any other
+/// name would sign nothing, and the method meant would go unsigned. "getChallenge" is one, though
+/// the text of "getSet" signs it: a deployment's file may carry it, and it is not used.
+constexpr std::string_view kRemoteMethods[] = {"getUserProfileBySession",
                                                "getUserProfileByLogin",
                                                "getUserProfileByHash",
                                                "userLogout",
@@ -28,6 +28,7 @@ constexpr std::string_view kSignedMethods[] = {"getUserProfileBySession",
                                                "rateLevel",
                                                "sendUrlToFriend",
                                                "getSet",
+                                               "getChallenge",
                                                "getLevel",
                                                "getAvatar",
                                                "getScore",
@@ -181,9 +182,8 @@ void readTrust(Fields& fields, Settings& settings) {
         if (!text.isText()) {
             fields.complain("signing_texts", "must hold a text for each method");
         }
-        if (std::ranges::count(kSignedMethods, method) == 0) {
-            fields.complain("signing_texts",
-                            "must name only remote methods that have a text of their own");
+        if (std::ranges::count(kRemoteMethods, method) == 0) {
+            fields.complain("signing_texts", "must name remote methods only");
         }
         settings.signing_texts[method] = text.text();
     }

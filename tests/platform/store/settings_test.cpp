@@ -64,7 +64,6 @@ TEST(Settings, ABadFileNamesItsFaultAndChangesNothing) {
         {R"({"sites": [3]})", "site_name"},
         {R"({"sites": [{"site_name": "a", "language": "en", "link": "http://secret"}]})", "hosts"},
         {R"({"signing_texts": {"getScore": "a", "getScroe": "secret"}})", "remote methods"},
-        {R"({"signing_texts": {"getChallenge": "secret"}})", "remote methods"},
     };
     for (const auto& [json, fault] : cases) {
         Settings read{.store_id = "old"};
