@@ -44,6 +44,30 @@ protected:
                                                           {"fieldElems", units}}));
     }
 
+    /// A campaign of two levels, the first won by a placement on tile 0_2.
+    void startCampaign() {
+        const std::string level = R"(
+            <level id="level_{}" scoreCoof="1" showHelp="0">
+              <chanceDrop><element id="UnitStaticGood1" perc="100"/></chanceDrop>
+              <startUnits>
+                <unit uid="UnitStaticGood1" tid="0_0_tile"/><unit uid="UnitStaticGood1" tid="0_1_tile"/>
+              </startUnits>
+              <winCondition type="good"><unit uid="UnitStaticGood2" count="1"/></winCondition>
+              <bonusesStates/><shopAvailableItems/>
+            </level>)";
+        const auto config = folder.write(
+            "config.xml",
+            fmt::format(R"(<gameConfig><field size="6x6"/><defaultLvl id="level_1"/>
+                           <startMoney cash="500"/><bonuses/><levels>{}{}</levels></gameConfig>)",
+                        fmt::format(fmt::runtime(level), 1), fmt::format(fmt::runtime(level), 2)));
+        startAsGuest({"--game-config", config.string()});
+        pressWhenReady("_AssetMainMenuPlayBtn");
+        pressWhenReady("_AssetMissionsBtn");
+        waitUntilReady("_AssetGamePauseBtn");
+        wait(kCurtainMs);
+        events();
+    }
+
     void continueSurvival() {
         pressWhenReady("_AssetMainMenuPlayBtn");
         pressWhenReady("_AssetContinueRelaxBtn");
@@ -82,6 +106,26 @@ TEST_F(PortalSeams, ASurvivalGameLostAsThePortalsPauseOpensSendsItsScoreOnceTheP
     awaitDialog(Dialog::kNone);
     wait(kOutcomeMs);
     EXPECT_EQ(dialog(), Dialog::kNone) << "the score was sent once";
+    EXPECT_THAT(events(), Not(Contains("event_error")));
+}
+
+TEST_F(PortalSeams, ALevelWonAsTheSignInOpensSendsItsScoreOnceTheSignInCloses) {
+    startCampaign();
+    openTopPanel();
+    tap(centerOf("0_2_tile"));
+    wait(kBeforeOutcomeMs);
+    press("btn_login");
+    awaitDialog(Dialog::kSignIn);
+    wait(kOutcomeMs);
+    EXPECT_TRUE(shows("LevelResultForm"));
+    EXPECT_EQ(countOf("submitScore"), 0);
+
+    closeDialog(Dialog::kSignIn);
+    EXPECT_TRUE(waitUntil([&] { return countOf("submitScore") > 0; }));
+    awaitDialog(Dialog::kNone);
+    EXPECT_EQ(lastCall("submitScore")["score"], command("state")["score"]);
+    wait(kOutcomeMs);
+    EXPECT_EQ(countOf("submitScore"), 1);
     EXPECT_THAT(events(), Not(Contains("event_error")));
 }
 
