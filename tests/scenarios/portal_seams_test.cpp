@@ -44,22 +44,27 @@ protected:
                                                           {"fieldElems", units}}));
     }
 
-    /// A campaign of two levels, the first won by a placement on tile 0_2.
-    void startCampaign() {
-        const std::string level = R"(
+    /// A level won by a placement on tile 0_2, which breeds the one unit of its goal.
+    static std::string levelXml(int number) {
+        return fmt::format(R"(
             <level id="level_{}" scoreCoof="1" showHelp="0">
               <chanceDrop><element id="UnitStaticGood1" perc="100"/></chanceDrop>
               <startUnits>
-                <unit uid="UnitStaticGood1" tid="0_0_tile"/><unit uid="UnitStaticGood1" tid="0_1_tile"/>
+                <unit uid="UnitStaticGood1" tid="0_0_tile"/>
+                <unit uid="UnitStaticGood1" tid="0_1_tile"/>
               </startUnits>
               <winCondition type="good"><unit uid="UnitStaticGood2" count="1"/></winCondition>
               <bonusesStates/><shopAvailableItems/>
-            </level>)";
+            </level>)",
+                           number);
+    }
+
+    /// A campaign of two such levels, so that the first sends a temporary score.
+    void startCampaign() {
         const auto config = folder.write(
-            "config.xml",
-            fmt::format(R"(<gameConfig><field size="6x6"/><defaultLvl id="level_1"/>
+            "config.xml", fmt::format(R"(<gameConfig><field size="6x6"/><defaultLvl id="level_1"/>
                            <startMoney cash="500"/><bonuses/><levels>{}{}</levels></gameConfig>)",
-                        fmt::format(fmt::runtime(level), 1), fmt::format(fmt::runtime(level), 2)));
+                                      levelXml(1), levelXml(2)));
         startAsGuest({"--game-config", config.string()});
         pressWhenReady("_AssetMainMenuPlayBtn");
         pressWhenReady("_AssetMissionsBtn");
