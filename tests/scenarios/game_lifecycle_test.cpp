@@ -207,8 +207,27 @@ TEST_F(Lifecycle, RestartNeverTakesAnotherGamesSnapshot) {
     startGame(kContinueSurvival);
     place(1, 1);
     choose(kRestart);
-    EXPECT_EQ(number("score"), 900);
+    EXPECT_EQ(number("score"), 0);
     EXPECT_EQ(charges('P'), 1);
+}
+
+// The leader board hears each game's own score: a continued game has no snapshot of its start.
+TEST_F(Lifecycle, ALostSurvivalGameLeavesItsScoreToNoLaterGame) {
+    const std::function<void()> waysOn[] = {
+        [&] { choose(kRestart); },
+        [&] {
+            restart();
+            startGame(kContinueSurvival);
+        },
+    };
+    for (const auto& goOn : waysOn) {
+        quit();
+        loseSurvival();
+        EXPECT_EQ(textOf("scoreTf"), "900");
+        goOn();
+        EXPECT_EQ(number("score"), 0);
+        EXPECT_EQ(number("steps"), 0);
+    }
 }
 
 TEST_F(Lifecycle, NothingOfAGameOutlivesIt) {

@@ -24,11 +24,12 @@ void rewindToLevelStart(SavedGame& record) {
     }
 }
 
-/// The record of a lost survival game: a fresh start, with nothing of the full board left.
+/// The record of a lost survival game: a fresh start, with nothing of the full board left. Its
+/// score begins at 0 also where a continued game took no snapshot of its start, so that the next
+/// game sends only its own to the leader board.
 void rewindLostSurvival(SavedGame& record) {
-    if (const auto& snapshot = StorageDataManager::getInstance().getFirstData()) {
-        record.score = snapshot->score;
-    }
+    const auto& snapshot = StorageDataManager::getInstance().getFirstData();
+    record.score = snapshot ? snapshot->score : 0;
     rewindToLevelStart(record);
     record.fieldElems.emplace();
 }

@@ -3,6 +3,7 @@
 #include "addons/addons.h"
 #include "addons/extensions/game_center_module.h"
 #include "addons/extensions/rate_box_module.h"
+#include "game/controller/score_courier.h"
 #include "game/data/global.h"
 #include "game/ui/assets.h"
 #include "platform/core/strings.h"
@@ -47,12 +48,8 @@ void submitScore(const LeaderBoard& board, int score, ScoreKind kind) {
         Addons::gamecenter().submitScoreToLeaderBoard(serviceName(board.suffix), score);
         return;
     }
-    const std::string id = valueByName(Assets::getPortalIdentifiers("board"), board.name);
-    if (kind == ScoreKind::Final) {
-        TavrolinApi::sendScore(id, board.name, score);
-    } else {
-        TavrolinApi::sendTemporaryScore(id, board.name, score);
-    }
+    ScoreCourier::getInstance().send(valueByName(Assets::getPortalIdentifiers("board"), board.name),
+                                     std::string(board.name), score, kind == ScoreKind::Final);
 }
 
 void awardMedal(std::string_view name) {

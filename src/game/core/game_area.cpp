@@ -56,6 +56,11 @@ void restoreLevelStart() {
         ScoreManager::getInstance().scoreCommand(
             Constants::UPDATE_SCORES,
             ScoreValues{.score = snapshot->score, .money = snapshot->money});
+    } else if (gameProxy().isSurvival()) {
+        // A continued survival game took no snapshot of its start. The game played next is a game
+        // of its own on the leader board, so its score begins at 0 all the same.
+        ScoreManager::getInstance().scoreCommand(Constants::UPDATE_SCORES,
+                                                 ScoreValues{.money = global().money});
     }
     GameArea::loadBonuses(true);
 }
