@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "game/controller/bonus_manager.h"
+#include "game/controller/game_config_distribution.h"
 #include "game/data/game_proxy.h"
 #include "game/data/global.h"
+#include "game/data/vo/possible_save.h"
 #include "platform/store/store.h"
 
 using namespace platform;
@@ -17,6 +19,14 @@ constexpr std::string_view kCompleted = "companyCompleted";
 
 Store& gameStore(std::string_view suffix) {
     return localStore(std::string(Global::gameName).append(suffix));
+}
+
+/// A campaign or survival store, checked whole before anything of it is read or kept.
+Store& recordStore(std::string_view suffix) {
+    GameConfigDistribution::getInstance().init();
+    Store& store = gameStore(suffix);
+    store.setAsideUnless([](const Record& record) { return isPossibleSave(record, location()); });
+    return store;
 }
 
 std::optional<double> readVolume(const Value& stored) {
@@ -32,27 +42,27 @@ void StorageDataManager::init() {
 }
 
 void StorageDataManager::saveGameData(const SavedGame& record) const {
-    Store& store = gameStore(saveGameName_);
+    Store& store = recordStore(saveGameName_);
     record.writeTo(store.data);
     store.flush();
 }
 
 SavedGame StorageDataManager::getSavedGameData() const {
-    return SavedGame::readFrom(gameStore(saveGameName_).data);
+    return SavedGame::readFrom(recordStore(saveGameName_).data);
 }
 
 bool StorageDataManager::isSaveDataToContinue(std::string_view store) {
-    return SavedGame::readFrom(gameStore(store).data).fieldElems.has_value();
+    return SavedGame::readFrom(recordStore(store).data).fieldElems.has_value();
 }
 
 void StorageDataManager::saveCompanyState(bool completed) {
-    Store& store = gameStore(kCampaignStore);
+    Store& store = recordStore(kCampaignStore);
     store.data.set(kCompleted, completed);
     store.flush();
 }
 
 bool StorageDataManager::isCompanyCompleted() {
-    return gameStore(kCampaignStore).data[kCompleted] == Value(true);
+    return recordStore(kCampaignStore).data[kCompleted] == Value(true);
 }
 
 void StorageDataManager::saveSettingsData(double sound, double music) {

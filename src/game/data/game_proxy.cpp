@@ -34,7 +34,7 @@ void GameProxy::createTilesField() {
         for (int column = 0; column < size.w; ++column) {
             TilePtr tile =
                 GameElementsRepository::getInstance().getGameElementMCByName("AssetGameItem");
-            tile->name = fmt::format("{}_{}_tile", row, column);
+            tile->name = tileName(row, column);
             tile->setPosition({kTilePitch * column, kTilePitch * row});
             tile->centerPivot();
             stateOf(*tile) = {};
@@ -140,6 +140,10 @@ GameProxy& gameProxy() {
 
 LocationVO& location() {
     return *gameProxy().locationVO;
+}
+
+std::string tileName(int row, int column) {
+    return fmt::format("{}_{}_tile", row, column);
 }
 
 }  // namespace game
