@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 
+#include "game/controller/bonus_manager.h"
 #include "game/data/forms_proxy.h"
 #include "game/data/game_proxy.h"
 #include "game/data/global.h"
@@ -32,16 +34,39 @@ namespace {
 
 constexpr int kSide = 6;
 
+/// The numbers of a game, each saved as soon as it changes.
+struct Tally {
+    int score = 0;
+    int money = 0;
+    std::map<std::string, int> bonuses;
+
+    bool operator==(const Tally&) const = default;
+};
+
 /// What must come back of a game. The other units move or turn after the step has been saved.
 struct Position {
     int steps = 0;
     std::set<std::string> goodUnits;
     /// Those on their way into a merge, which are saved on whatever tile they are passing.
     std::size_t merging = 0;
+    /// None for a lost game, whose numbers go wherever the failure screen takes them.
+    std::optional<Tally> tally;
 
     bool explains(const Position& continued) const {
         return continued.steps == steps && std::ranges::includes(continued.goodUnits, goodUnits) &&
-               continued.goodUnits.size() <= goodUnits.size() + merging;
+               continued.goodUnits.size() <= goodUnits.size() + merging &&
+               (!tally || continued.tally == tally);
+    }
+
+    std::string describe() const {
+        std::string text = fmt::format("step {} with {}", steps, fmt::join(goodUnits, " "));
+        if (tally) {
+            text += fmt::format(", score {}, money {}", tally->score, tally->money);
+            for (const auto& [id, count] : tally->bonuses) {
+                text += fmt::format(", {} {}", count, id);
+            }
+        }
+        return text;
     }
 };
 
@@ -134,7 +159,11 @@ private:
             game::gameProxy().outcome == game::Outcome::Lost) {
             return {};
         }
-        Position seen{.steps = game::global().steps};
+        Position seen{.steps = game::global().steps,
+                      .tally = Tally{.score = game::global().score, .money = game::global().money}};
+        for (const auto& [id, bonus] : game::BonusManager::getInstanse().getBonusDataToSave()) {
+            seen.tally->bonuses[id] = bonus.count.value_or(0);
+        }
         for (const game::UnitPtr& unit : game::gameProxy().arrUnitsOnField) {
             if (unit->flight == game::Unit::Flight::Merging) {
                 ++seen.merging;
@@ -183,9 +212,9 @@ TEST_F(KilledGame, ContinuesFromTheLastStepOrTheOneUnderWay) {
 
         const Position continued = continueGame(round);
         const auto explains = [&](const Position& each) { return each.explains(continued); };
-        ASSERT_TRUE(std::ranges::any_of(allowed, explains)) << fmt::format(
-            "killed at step {} of round {}, continued at step {} with {}", allowed.front().steps,
-            round, continued.steps, fmt::join(continued.goodUnits, " "));
+        ASSERT_TRUE(std::ranges::any_of(allowed, explains))
+            << fmt::format("killed in round {} at {}, continued at {}", round,
+                           allowed.back().describe(), continued.describe());
         ASSERT_THAT(reports, Not(Contains(HasSubstr(dataDir().string()))));
     }
     fmt::print("{} kills, {} of them in the middle of a write\n", wanted, midWrite);
