@@ -249,6 +249,23 @@ TEST_F(MergeUnderWay, AGameKilledWhileItFillsTheBoardContinuesWithoutTheMergingU
               ". . . 3 4 5 / 3 4 5 6 a b / a b a 3 4 5 / 6 a b c d 3 / 4 5 6 a b c / d 3 4 5 6 1");
 }
 
+using ExtraPayment = GameScenario;
+
+TEST_F(ExtraPayment, OfALargeMergeIsSavedAsSoonAsItIsPaid) {
+    plantSurvival("1 1 . 1");
+    configure({{}});
+    startGame(kContinueSurvival);
+    const int scoreBefore = number("score");
+    place(0, 2);
+    // The merge pays when it lands, and the one extra payment of a group of four comes later.
+    wait(kTurnMs);
+    const Value save = readStore(kSurvivalStore);
+    EXPECT_EQ(board(), ". . 2");
+    EXPECT_GT(number("score"), scoreBefore);
+    EXPECT_EQ(save["score"].toInt(), number("score"));
+    EXPECT_EQ(save["money"].toInt(), number("money"));
+}
+
 /// No file can grow, for as long as this lives.
 class FullDisk {
 public:
