@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -264,6 +265,38 @@ TEST_F(ExtraPayment, OfALargeMergeIsSavedAsSoonAsItIsPaid) {
     EXPECT_GT(number("score"), scoreBefore);
     EXPECT_EQ(save["score"].toInt(), number("score"));
     EXPECT_EQ(save["money"].toInt(), number("money"));
+}
+
+using ChangeUnderWay = GameScenario;
+
+/// A kill between two writes of one change would keep half of it: the merged unit without its
+/// payment, or the poisoned unit gone and its charge kept. Each write keeps the one before it as
+/// the previous copy, so that copy shows whether a frame wrote more than once.
+TEST_F(ChangeUnderWay, IsWrittenInOneGo) {
+    plantSurvival("1 1 . . . 3 / . . . . 3 3");
+    configure({{}});
+    startGame(kContinueSurvival);
+    const std::string previousCopy = fmt::format("data/{}.json.bak", kSurvivalStore);
+    int changes = 0;
+    const auto writtenInOneGo = [&](const std::function<void()>& input) {
+        const Value before = readStore(kSurvivalStore);
+        input();
+        if (readStore(kSurvivalStore) != before) {
+            ++changes;
+            EXPECT_EQ(folder.read(previousCopy), toJson(before)) << "change " << changes;
+        }
+    };
+    writtenInOneGo([&] { tap(tile(0, 2)); });
+    for (int frame = 0; frame < 60; ++frame) {
+        writtenInOneGo([&] { wait(16); });
+    }
+    EXPECT_EQ(board(), ". . 2 . . 3 / . . . . 3 3");
+
+    writtenInOneGo([&] { carry(panelOf('P'), tile(0, 5)); });
+    EXPECT_EQ(board(), ". . 2 / . . . . 3 3");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(readStore(kSurvivalStore)["score"].toInt(), number("score"));
+    EXPECT_EQ(readStore(kSurvivalStore)["bonuses"]["UnitBonusPoison"]["count"], Value(0));
 }
 
 /// No file can grow, for as long as this lives.

@@ -1,6 +1,7 @@
 #include "game/controller/storage_data_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/controller/bonus_manager.h"
 #include "game/controller/game_config_distribution.h"
@@ -41,10 +42,21 @@ void StorageDataManager::init() {
     firstData_.reset();
 }
 
-void StorageDataManager::saveGameData(const SavedGame& record) const {
+StorageDataManager::OneWrite::~OneWrite() {
+    StorageDataManager& storage = getInstance();
+    if (--storage.heldWrites_ == 0 && storage.unwritten_) {
+        gameStore(*std::exchange(storage.unwritten_, std::nullopt)).flush();
+    }
+}
+
+void StorageDataManager::saveGameData(const SavedGame& record) {
     Store& store = recordStore(saveGameName_);
     record.writeTo(store.data);
-    store.flush();
+    if (heldWrites_ > 0) {
+        unwritten_ = saveGameName_;
+    } else {
+        store.flush();
+    }
 }
 
 SavedGame StorageDataManager::getSavedGameData() const {
