@@ -90,6 +90,7 @@ protected:
         launch(options_);
         script_.clear();
         positions_.clear();
+        between_.clear();
         for (const std::string_view button : {kPreGamePlay, kPlay, kContinueSurvival}) {
             rehearse("wait 12000");
             rehearse(fmt::format("press {}", button));
@@ -135,6 +136,10 @@ protected:
             --first;
         }
         std::vector<Position> allowed(&positions_[first], &positions_[last] + 1);
+        for (auto found = between_.lower_bound(first); found != between_.upper_bound(last);
+             ++found) {
+            allowed.push_back(found->second);
+        }
         // A unit that is trapped by a placement makes a second step within the same frame.
         for (int steps = positions_[line - 1].steps + 1; steps < positions_[last].steps; ++steps) {
             allowed.push_back(positions_[last]);
@@ -149,9 +154,38 @@ protected:
 
 private:
     void rehearse(std::string line) {
+        const std::string before = savedText();
         command(line);
         script_.push_back(std::move(line));
+        // Two changes that end in one frame, such as two merges that land together, are written
+        // one after the other, so a kill can fall between them. The copy that the second write
+        // keeps of the first tells where the game stood then.
+        const std::string previousCopy =
+            folder.read(fmt::format("data/{}.json.bak", kSurvivalStore));
+        if (savedText() != before && previousCopy != before && !positions_.empty() &&
+            positions_.back().tally) {
+            between_[positions_.size()] = positionSavedIn(previousCopy, positions_.back());
+        }
         positions_.push_back(position());
+    }
+
+    std::string savedText() const {
+        return folder.read(fmt::format("data/{}.json", kSurvivalStore));
+    }
+
+    /// What a Continue from that save would show; bonuses change in no frame of these moves.
+    static Position positionSavedIn(std::string_view save, const Position& before) {
+        const Value saved = parseJson(save).value_or(Value());
+        Position seen{.steps = saved["steps"].toInt(),
+                      .tally = Tally{.score = saved["score"].toInt(),
+                                     .money = saved["money"].toInt(),
+                                     .bonuses = before.tally->bonuses}};
+        for (const Value& element : saved["fieldElems"].list()) {
+            if (contains(element["uid"].text(), "Good")) {
+                seen.goodUnits.insert(element["tid"].text() + element["uid"].text());
+            }
+        }
+        return seen;
     }
 
     /// A lost game goes on as a fresh one.
@@ -193,6 +227,8 @@ private:
     std::vector<std::string> script_;
     /// After each line of the script.
     std::vector<Position> positions_;
+    /// Where a line of the script wrote twice, what lay on the disk between the writes.
+    std::map<std::size_t, Position> between_;
     std::size_t firstMove_ = 0;
 };
 
