@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "scenarios/game_fixture.h"
 
 using namespace platform;
@@ -252,20 +254,27 @@ TEST_F(Lifecycle, NothingOfAGameOutlivesIt) {
     EXPECT_EQ(screens(), "MainMenu");
 }
 
-TEST_F(Lifecycle, ADamagedSaveIsReadAsFarAsItMakesSense) {
-    writeStore(kCampaignStore, R"({"level":"level_99","score":"12","money":2147483647,"steps":3,
+TEST_F(Lifecycle, ADamagedCampaignSaveGivesWayToTheGoodCopyBeforeIt) {
+    const std::string damaged =
+        R"({"level":"level_99","score":"12","money":2147483647,"steps":3,
         "bonuses":{"UnitBonusPoison":{"count":"many"},"UnitBonusTablet":{"count":-4}},
         "fieldElems":[7,{"uid":"UnitStaticGood3","tid":"0_0_tile"},{"uid":"UnitStaticGood4","tid":"0_0_tile"},
                       {"uid":"UnitBonusTablet","tid":"0_1_tile"},{"uid":"UnitStaticGood8","tid":"0_2_tile"},
-                      {"uid":"UnitStaticGood1","tid":"9_9_tile"}]})");
+                      {"uid":"UnitStaticGood1","tid":"9_9_tile"}]})";
+    writeStore(kCampaignStore, damaged);
+    folder.write(fmt::format("data/{}.json.bak", kCampaignStore),
+                 R"({"level":"level_1","score":120,"money":4000,"steps":3,
+                     "bonuses":{"UnitBonusPoison":{"count":1},"UnitBonusTablet":{"count":0}},
+                     "fieldElems":[{"uid":"UnitStaticGood3","tid":"0_0_tile"}]})");
     configure({oneMoveLevel()});
     startGame(kContinueCampaign);
     EXPECT_EQ(state("level").text(), "level_1");
     EXPECT_EQ(board(), "3");
-    EXPECT_EQ(number("score"), 0);
-    EXPECT_EQ(textOf("stepsTxt"), "0");
+    EXPECT_EQ(number("score"), 120);
+    EXPECT_EQ(number("money"), 4000);
+    EXPECT_EQ(folder.read(fmt::format("data/{}.json.corrupt", kCampaignStore)), damaged);
     carry(panelOf('P'), tile(0, 0));
-    EXPECT_EQ(number("score"), 300);
+    EXPECT_EQ(number("score"), 420);
 }
 
 }  // namespace

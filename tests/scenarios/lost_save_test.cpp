@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -10,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 
+#include "game/controller/bonus_manager.h"
 #include "game/data/forms_proxy.h"
 #include "game/data/game_proxy.h"
 #include "game/data/global.h"
@@ -32,16 +35,39 @@ namespace {
 
 constexpr int kSide = 6;
 
+/// The numbers of a game, each saved as soon as it changes.
+struct Tally {
+    int score = 0;
+    int money = 0;
+    std::map<std::string, int> bonuses;
+
+    bool operator==(const Tally&) const = default;
+};
+
 /// What must come back of a game. The other units move or turn after the step has been saved.
 struct Position {
     int steps = 0;
     std::set<std::string> goodUnits;
     /// Those on their way into a merge, which are saved on whatever tile they are passing.
     std::size_t merging = 0;
+    /// None for a lost game, whose numbers go wherever the failure screen takes them.
+    std::optional<Tally> tally;
 
     bool explains(const Position& continued) const {
         return continued.steps == steps && std::ranges::includes(continued.goodUnits, goodUnits) &&
-               continued.goodUnits.size() <= goodUnits.size() + merging;
+               continued.goodUnits.size() <= goodUnits.size() + merging &&
+               (!tally || continued.tally == tally);
+    }
+
+    std::string describe() const {
+        std::string text = fmt::format("step {} with {}", steps, fmt::join(goodUnits, " "));
+        if (tally) {
+            text += fmt::format(", score {}, money {}", tally->score, tally->money);
+            for (const auto& [id, count] : tally->bonuses) {
+                text += fmt::format(", {} {}", count, id);
+            }
+        }
+        return text;
     }
 };
 
@@ -64,6 +90,7 @@ protected:
         launch(options_);
         script_.clear();
         positions_.clear();
+        between_.clear();
         for (const std::string_view button : {kPreGamePlay, kPlay, kContinueSurvival}) {
             rehearse("wait 12000");
             rehearse(fmt::format("press {}", button));
@@ -109,6 +136,10 @@ protected:
             --first;
         }
         std::vector<Position> allowed(&positions_[first], &positions_[last] + 1);
+        for (auto found = between_.lower_bound(first); found != between_.upper_bound(last);
+             ++found) {
+            allowed.push_back(found->second);
+        }
         // A unit that is trapped by a placement makes a second step within the same frame.
         for (int steps = positions_[line - 1].steps + 1; steps < positions_[last].steps; ++steps) {
             allowed.push_back(positions_[last]);
@@ -123,9 +154,38 @@ protected:
 
 private:
     void rehearse(std::string line) {
+        const std::string before = savedText();
         command(line);
         script_.push_back(std::move(line));
+        // Two changes that end in one frame, such as two merges that land together, are written
+        // one after the other, so a kill can fall between them. The copy that the second write
+        // keeps of the first tells where the game stood then.
+        const std::string previousCopy =
+            folder.read(fmt::format("data/{}.json.bak", kSurvivalStore));
+        if (savedText() != before && previousCopy != before && !positions_.empty() &&
+            positions_.back().tally) {
+            between_[positions_.size()] = positionSavedIn(previousCopy, positions_.back());
+        }
         positions_.push_back(position());
+    }
+
+    std::string savedText() const {
+        return folder.read(fmt::format("data/{}.json", kSurvivalStore));
+    }
+
+    /// What a Continue from that save would show; bonuses change in no frame of these moves.
+    static Position positionSavedIn(std::string_view save, const Position& before) {
+        const Value saved = parseJson(save).value_or(Value());
+        Position seen{.steps = saved["steps"].toInt(),
+                      .tally = Tally{.score = saved["score"].toInt(),
+                                     .money = saved["money"].toInt(),
+                                     .bonuses = before.tally->bonuses}};
+        for (const Value& element : saved["fieldElems"].list()) {
+            if (contains(element["uid"].text(), "Good")) {
+                seen.goodUnits.insert(element["tid"].text() + element["uid"].text());
+            }
+        }
+        return seen;
     }
 
     /// A lost game goes on as a fresh one.
@@ -134,7 +194,11 @@ private:
             game::gameProxy().outcome == game::Outcome::Lost) {
             return {};
         }
-        Position seen{.steps = game::global().steps};
+        Position seen{.steps = game::global().steps,
+                      .tally = Tally{.score = game::global().score, .money = game::global().money}};
+        for (const auto& [id, bonus] : game::BonusManager::getInstanse().getBonusDataToSave()) {
+            seen.tally->bonuses[id] = bonus.count.value_or(0);
+        }
         for (const game::UnitPtr& unit : game::gameProxy().arrUnitsOnField) {
             if (unit->flight == game::Unit::Flight::Merging) {
                 ++seen.merging;
@@ -163,6 +227,8 @@ private:
     std::vector<std::string> script_;
     /// After each line of the script.
     std::vector<Position> positions_;
+    /// Where a line of the script wrote twice, what lay on the disk between the writes.
+    std::map<std::size_t, Position> between_;
     std::size_t firstMove_ = 0;
 };
 
@@ -183,9 +249,9 @@ TEST_F(KilledGame, ContinuesFromTheLastStepOrTheOneUnderWay) {
 
         const Position continued = continueGame(round);
         const auto explains = [&](const Position& each) { return each.explains(continued); };
-        ASSERT_TRUE(std::ranges::any_of(allowed, explains)) << fmt::format(
-            "killed at step {} of round {}, continued at step {} with {}", allowed.front().steps,
-            round, continued.steps, fmt::join(continued.goodUnits, " "));
+        ASSERT_TRUE(std::ranges::any_of(allowed, explains))
+            << fmt::format("killed in round {} at {}, continued at {}", round,
+                           allowed.back().describe(), continued.describe());
         ASSERT_THAT(reports, Not(Contains(HasSubstr(dataDir().string()))));
     }
     fmt::print("{} kills, {} of them in the middle of a write\n", wanted, midWrite);
@@ -218,6 +284,55 @@ TEST_F(MergeUnderWay, AGameKilledWhileItFillsTheBoardContinuesWithoutTheMergingU
     EXPECT_EQ(number("steps"), 9);
     EXPECT_EQ(board(),
               ". . . 3 4 5 / 3 4 5 6 a b / a b a 3 4 5 / 6 a b c d 3 / 4 5 6 a b c / d 3 4 5 6 1");
+}
+
+using ExtraPayment = GameScenario;
+
+TEST_F(ExtraPayment, OfALargeMergeIsSavedAsSoonAsItIsPaid) {
+    plantSurvival("1 1 . 1");
+    configure({{}});
+    startGame(kContinueSurvival);
+    const int scoreBefore = number("score");
+    place(0, 2);
+    // The merge pays when it lands, and the one extra payment of a group of four comes later.
+    wait(kTurnMs);
+    const Value save = readStore(kSurvivalStore);
+    EXPECT_EQ(board(), ". . 2");
+    EXPECT_GT(number("score"), scoreBefore);
+    EXPECT_EQ(save["score"].toInt(), number("score"));
+    EXPECT_EQ(save["money"].toInt(), number("money"));
+}
+
+using ChangeUnderWay = GameScenario;
+
+/// A kill between two writes of one change would keep half of it: the merged unit without its
+/// payment, or the poisoned unit gone and its charge kept. Each write keeps the one before it as
+/// the previous copy, so that copy shows whether a frame wrote more than once.
+TEST_F(ChangeUnderWay, IsWrittenInOneGo) {
+    plantSurvival("1 1 . . . 3 / . . . . 3 3");
+    configure({{}});
+    startGame(kContinueSurvival);
+    const std::string previousCopy = fmt::format("data/{}.json.bak", kSurvivalStore);
+    int changes = 0;
+    const auto writtenInOneGo = [&](const std::function<void()>& input) {
+        const Value before = readStore(kSurvivalStore);
+        input();
+        if (readStore(kSurvivalStore) != before) {
+            ++changes;
+            EXPECT_EQ(folder.read(previousCopy), toJson(before)) << "change " << changes;
+        }
+    };
+    writtenInOneGo([&] { tap(tile(0, 2)); });
+    for (int frame = 0; frame < 60; ++frame) {
+        writtenInOneGo([&] { wait(16); });
+    }
+    EXPECT_EQ(board(), ". . 2 . . 3 / . . . . 3 3");
+
+    writtenInOneGo([&] { carry(panelOf('P'), tile(0, 5)); });
+    EXPECT_EQ(board(), ". . 2 / . . . . 3 3");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(readStore(kSurvivalStore)["score"].toInt(), number("score"));
+    EXPECT_EQ(readStore(kSurvivalStore)["bonuses"]["UnitBonusPoison"]["count"], Value(0));
 }
 
 /// No file can grow, for as long as this lives.

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "dev_portal/replies.h"
+#include "platform/codec/json.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
 #include "scenarios/portal_scenario.h"
@@ -143,6 +144,42 @@ TEST_F(PortalScores, AKeyThatDoesNotUnpackGivesTheAlertAndTryAgainFetchesAnother
     choose(Dialog::kAlert, "btn_ok");
     choose(Dialog::kSubmitScore, "btn_submit");
     awaitDialog(Dialog::kLeaderBoard);
+}
+
+TEST_F(PortalScores, ASuccessInTheWrongShapeIsRefusedBeforeAnythingOfItShows) {
+    startSignedIn();
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"getLeaderBoardInfo", ""},
+        {"getLeaderBoardInfo", R"({"game_name": "Ostrevane", "leader_board_name": {"ENG": [1, 2]},
+                                   "leader_board_secure_name": "not packed"})"},
+        {"getScore", ""},
+        {"getScore", R"({"game_name": [1, 2], "leader_board": {}})"},
+        {"getScore", R"({"leader_board": {"structure": [{"id": [1, 2], "name": "Arcade"}]}})"},
+        {"getScore", R"({"leader_board": {"score": [{"rating": 1}, "1,2"]}})"},
+        {"getScore", R"({"leader_board": {"score": [{"user_nickname": [1, 2]}]}})"},
+        {"getScore", R"({"leader_board": {"my_score": "1,2"}})"},
+        {"getScore", R"({"leader_board": {"leader_board_sort": [1, 2]}})"},
+    };
+    for (const auto& [method, value] : cases) {
+        SCOPED_TRACE(value);
+        const bool page = method == "getScore";
+        portal->fail(method,
+                     value.empty() ? Failure::wrongShape()
+                                   : Failure::reply(dev_portal::success(*parseJson(value))),
+                     1);
+        if (page) {
+            api("viewScore", {arcade});
+        } else {
+            sendScore();
+        }
+        awaitDialog(Dialog::kAlert);
+        EXPECT_FALSE(showsText("1,2"));
+
+        choose(Dialog::kAlert, "btn_ok");
+        closeDialog(page ? Dialog::kLeaderBoard : Dialog::kSubmitScore);
+        EXPECT_THAT(events(),
+                    ElementsAre(page ? "event_view_score_done" : "event_send_score_canceled"));
+    }
 }
 
 TEST_F(PortalScores, ATemporaryScoreEndsUnseenOnAnyReply) {

@@ -2,6 +2,7 @@
 
 #include "game/controller/bonus_manager.h"
 #include "game/controller/merge_search.h"
+#include "game/controller/storage_data_manager.h"
 #include "game/controller/units_manager.h"
 #include "game/core/game_area.h"
 #include "game/data/game_units_repository.h"
@@ -49,6 +50,8 @@ void GameFieldManager::dropUnit(const UnitPtr& unit) {
 }
 
 void GameFieldManager::dropBonus(const UnitPtr& bonus) {
+    // A bonus changes the board, spends its charge and may pay, and each of these saves.
+    const StorageDataManager::OneWrite oneWrite;
     bool offered = false;
     for (const TilePtr& tile : model_.arrTiles) {
         if (!isWithinDrop(*bonus, *tile)) {

@@ -112,6 +112,8 @@ void ScoreManager::startExtraPayments(GameForm& form, ScoreValues pay, Point poi
             const int money = drawExtra(pay.money, kExtraMoney);
             form.setScore(score, money);
             texts_.show(money, textPoint, " + ");
+            // Paid like any other score, so kept like one: a kill before the next step loses none.
+            LevelsManager::getInstance().saveIfSurvival();
         };
         // Owned by the play screen, so that nothing is paid into the next game.
         scheduler().after(payment * kExtraIntervalMs, {&form, payExtra});

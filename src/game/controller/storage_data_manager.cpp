@@ -1,10 +1,13 @@
 #include "game/controller/storage_data_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/controller/bonus_manager.h"
+#include "game/controller/game_config_distribution.h"
 #include "game/data/game_proxy.h"
 #include "game/data/global.h"
+#include "game/data/vo/possible_save.h"
 #include "platform/store/store.h"
 
 using namespace platform;
@@ -19,6 +22,14 @@ Store& gameStore(std::string_view suffix) {
     return localStore(std::string(Global::gameName).append(suffix));
 }
 
+/// A campaign or survival store, checked whole before anything of it is read or kept.
+Store& recordStore(std::string_view suffix) {
+    GameConfigDistribution::getInstance().init();
+    Store& store = gameStore(suffix);
+    store.setAsideUnless([](const Record& record) { return isPossibleSave(record, location()); });
+    return store;
+}
+
 std::optional<double> readVolume(const Value& stored) {
     return stored.isNumber() ? std::optional(std::clamp(stored.toNumber(), 0.0, 1.0))
                              : std::nullopt;
@@ -31,28 +42,39 @@ void StorageDataManager::init() {
     firstData_.reset();
 }
 
-void StorageDataManager::saveGameData(const SavedGame& record) const {
-    Store& store = gameStore(saveGameName_);
+StorageDataManager::OneWrite::~OneWrite() {
+    StorageDataManager& storage = getInstance();
+    if (--storage.heldWrites_ == 0 && storage.unwritten_) {
+        gameStore(*std::exchange(storage.unwritten_, std::nullopt)).flush();
+    }
+}
+
+void StorageDataManager::saveGameData(const SavedGame& record) {
+    Store& store = recordStore(saveGameName_);
     record.writeTo(store.data);
-    store.flush();
+    if (heldWrites_ > 0) {
+        unwritten_ = saveGameName_;
+    } else {
+        store.flush();
+    }
 }
 
 SavedGame StorageDataManager::getSavedGameData() const {
-    return SavedGame::readFrom(gameStore(saveGameName_).data);
+    return SavedGame::readFrom(recordStore(saveGameName_).data);
 }
 
 bool StorageDataManager::isSaveDataToContinue(std::string_view store) {
-    return SavedGame::readFrom(gameStore(store).data).fieldElems.has_value();
+    return SavedGame::readFrom(recordStore(store).data).fieldElems.has_value();
 }
 
 void StorageDataManager::saveCompanyState(bool completed) {
-    Store& store = gameStore(kCampaignStore);
+    Store& store = recordStore(kCampaignStore);
     store.data.set(kCompleted, completed);
     store.flush();
 }
 
 bool StorageDataManager::isCompanyCompleted() {
-    return gameStore(kCampaignStore).data[kCompleted] == Value(true);
+    return recordStore(kCampaignStore).data[kCompleted] == Value(true);
 }
 
 void StorageDataManager::saveSettingsData(double sound, double music) {

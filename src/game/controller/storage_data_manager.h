@@ -17,9 +17,20 @@ struct SavedSettings {
 };
 
 /// The game's three local stores, and the snapshot of the level's start, which is never stored.
-/// Every write is on the disk when it returns.
+/// Every write is on the disk when it returns, unless a `OneWrite` holds it back.
 class StorageDataManager final {
 public:
+    /// While one lives, the game's record goes to the disk only when the last of them ends. A
+    /// change that saves several times on its way, such as a merge that counts a step and then
+    /// pays, is so kept whole by a kill, or not at all.
+    class OneWrite {
+    public:
+        OneWrite() { ++getInstance().heldWrites_; }
+        ~OneWrite();
+        OneWrite(const OneWrite&) = delete;
+        OneWrite& operator=(const OneWrite&) = delete;
+    };
+
     // A store's name is the game's name followed by one of these.
     static constexpr std::string_view kSettingsStore = "SettSave";
     static constexpr std::string_view kCampaignStore = "SaveCompany";
@@ -33,7 +44,7 @@ public:
     void init();
 
     /// The current mode's record.
-    void saveGameData(const SavedGame& record) const;
+    void saveGameData(const SavedGame& record);
     SavedGame getSavedGameData() const;
     /// Whether that store holds a board.
     static bool isSaveDataToContinue(std::string_view store);
@@ -50,6 +61,9 @@ public:
 
 private:
     std::string_view saveGameName_ = kCampaignStore;
+    int heldWrites_ = 0;
+    /// The store whose record a `OneWrite` has held back.
+    std::optional<std::string_view> unwritten_;
     std::optional<LevelStartSnapshot> firstData_;
 };
 

@@ -7,6 +7,7 @@
 #include "game/controller/particle_manager.h"
 #include "game/controller/score_manager.h"
 #include "game/controller/sounds_repository.h"
+#include "game/controller/storage_data_manager.h"
 #include "game/controller/units_manager.h"
 #include "game/core/game_area.h"
 #include "game/data/global.h"
@@ -162,6 +163,8 @@ void GameMediator::completeTween(const UnitPtr& member, Merge& merge) {
     if (++merge.arrived < merge.size) {
         return;
     }
+    // Placing the result may count a step, which saves; the payment saves again.
+    const StorageDataManager::OneWrite oneWrite;
     const UnitPtr result = placeNextGrade(merge.target, merge.tile);
     // Paid last: a win found while placing adds this unit's score by itself.
     ScoreManager::getInstance().setScoreForUnit(result->name, merge.tile->position(), merge.size);

@@ -35,7 +35,7 @@ void GameProxy::createTilesField() {
         for (int column = 0; column < size.w; ++column) {
             TilePtr tile =
                 GameElementsRepository::getInstance().getGameElementMCByName("AssetGameItem");
-            tile->name = fmt::format("{}_{}_tile", row, column);
+            tile->name = tileName(row, column);
             tile->setPosition({kTilePitch * column, kTilePitch * row});
             tile->centerPivot();
             stateOf(*tile) = {};
@@ -149,6 +149,10 @@ LocationVO& location() {
         throw std::logic_error("the level configuration has not been read");
     }
     return *configuration;
+}
+
+std::string tileName(int row, int column) {
+    return fmt::format("{}_{}_tile", row, column);
 }
 
 }  // namespace game

@@ -90,4 +90,7 @@ GameProxy& gameProxy();
 /// `std::logic_error` before that.
 LocationVO& location();
 
+/// The name of the board's tile in that row and column, as in "0_2_tile".
+std::string tileName(int row, int column);
+
 }  // namespace game

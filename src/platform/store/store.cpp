@@ -90,11 +90,28 @@ void Store::load() {
         saved_ = toJson(data);
         return;
     }
-    const auto previous = readRecord(previousCopyOf(file_));
-    report(file_.string() + " cannot be read and is set aside" +
+    replaceContent("cannot be read", readRecord(previousCopyOf(file_)));
+}
+
+void Store::setAsideUnless(const Check& possible) {
+    if (possible(data)) {
+        return;
+    }
+    auto previous = file_.empty() ? std::nullopt : readRecord(previousCopyOf(file_));
+    if (previous && !possible(*previous)) {
+        previous.reset();
+    }
+    replaceContent("holds what cannot be true", std::move(previous));
+}
+
+void Store::replaceContent(std::string_view fault, std::optional<Record> previous) {
+    report(file_.string() + " " + std::string(fault) + " and is set aside" +
            (previous ? "; the copy before it takes its place" : ""));
-    content_ = Content::Unreadable;
-    data = previous.value_or(Record());
+    // A file that is not there yet has nothing to set aside.
+    if (isPresent(file_)) {
+        content_ = Content::Unreadable;
+    }
+    data = std::move(previous).value_or(Record());
     saved_.clear();
     flush();
 }

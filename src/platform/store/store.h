@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -13,9 +15,12 @@ namespace platform {
 ///
 /// A kill in mid-write leaves the old or the new content. A file that cannot be read is set aside
 /// as ".corrupt", and the good copy before it takes its place. The content is only known to be a
-/// record: whoever reads it checks the rest.
+/// record: whoever reads it checks the rest with `setAsideUnless`.
 class Store {
 public:
+    /// Whether a record is one that the store's writer could have left. An empty one passes.
+    using Check = std::function<bool(const Record&)>;
+
     /// Reads the file, if there is one. With an empty path the store lives in memory only.
     explicit Store(std::filesystem::path file);
 
@@ -26,11 +31,18 @@ public:
     /// the file as it was.
     bool flush();
 
+    /// Content that fails the check goes the way of an unreadable file: it is set aside, never
+    /// overwritten, and the copy before it takes its place if that passes, or else nothing does.
+    /// Content that passes is left as it is.
+    void setAsideUnless(const Check& possible);
+
 private:
     /// What the file holds, and so what has to become of it before it is replaced.
     enum class Content { NothingToKeep, Good, Unreadable };
 
     void load();
+    /// Reports what is wrong with the file and puts the previous copy, or nothing, in its place.
+    void replaceContent(std::string_view fault, std::optional<Record> previous);
     std::error_code write(const std::string& json);
 
     std::filesystem::path file_;

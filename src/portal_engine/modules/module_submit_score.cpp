@@ -10,6 +10,7 @@
 #include "portal_engine/modules/module_game_info.h"
 #include "portal_engine/modules/module_get_challenge.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
+#include "portal_engine/remoting/gateways/score_reply_shapes.h"
 
 namespace portal_engine {
 
@@ -53,12 +54,11 @@ void ModuleSubmitScore::activate(const List& arguments) {
 }
 
 void ModuleSubmitScore::handlerRemotingGetLeaderBoardInfo(const RemotingReply& reply) {
-    const Value& keys = reply.value[GameGateway::LEADER_BOARD_SECURE_KEY_OBJ];
-    if (!reply.ok() || !keys.isText()) {
+    if (!reply.ok() || !isLeaderBoardInfo(reply.value)) {
         onRefused();
         return;
     }
-    packedKeys_ = keys.text();
+    packedKeys_ = reply.value[GameGateway::LEADER_BOARD_SECURE_KEY_OBJ].text();
     variables.set("st_game_name", reply.value[GameGateway::GAME_NAME]);
     variables.set("st_leader_board_name", reply.value[GameGateway::LEADER_BOARD_NAME]);
     if (temporary_ || pendingChallenge()) {

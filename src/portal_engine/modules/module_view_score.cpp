@@ -8,6 +8,7 @@
 #include "portal_engine/events/engine_event.h"
 #include "portal_engine/modules/forms/form_view_score.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
+#include "portal_engine/remoting/gateways/score_reply_shapes.h"
 
 namespace portal_engine {
 
@@ -51,7 +52,7 @@ void ModuleViewScore::clearEvents() {
 }
 
 void ModuleViewScore::handlerGetScoreFirst(const RemotingReply& reply) {
-    if (reply.ok() && reply.value[GameGateway::LEADER_BOARD].isRecord()) {
+    if (reply.ok() && isScorePage(reply.value)) {
         EngineEvent::raise(EngineEvent::SCORE_LIST_ON_DATA, reply.value);
         execute(":form:view_score:set:view_score");
     } else {

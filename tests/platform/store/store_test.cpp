@@ -84,6 +84,32 @@ TEST_F(StoreTest, AnUnreadableFileIsSetAsideAndTheCopyBeforeItUsed) {
     EXPECT_EQ(stepAfterRestart(), 3);
 }
 
+TEST_F(StoreTest, ContentThatFailsItsCheckIsSetAsideLikeAnUnreadableFile) {
+    const auto possible = [](const Record& record) { return !(record["step"].toNumber() < 0); };
+    const auto stepAfterCheckedRestart = [&] {
+        restart();
+        localStore("game").setAsideUnless(possible);
+        return localStore("game").data["step"].toInt();
+    };
+    save(1);
+    save(2);
+    folder.write("game.json", R"({"step":-2})");
+    EXPECT_EQ(stepAfterCheckedRestart(), 1);
+    EXPECT_EQ(stepAfterCheckedRestart(), 1);
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("cannot be true and is set aside; the copy")));
+    EXPECT_EQ(folder.read("game.json.corrupt"), R"({"step":-2})");
+
+    // A copy before it that fails too is no better than none.
+    folder.write("game.json", R"({"step":-3})");
+    folder.write("game.json.bak", R"({"step":-4})");
+    EXPECT_EQ(stepAfterCheckedRestart(), 0);
+    EXPECT_FALSE(localStore("game").data.contains("step"));
+    save(3);
+    EXPECT_EQ(folder.read("game.json.corrupt2"), R"({"step":-3})");
+    EXPECT_EQ(stepAfterCheckedRestart(), 3);
+    EXPECT_EQ(folder.read("game.json.corrupt"), R"({"step":-2})");
+}
+
 TEST_F(StoreTest, AFullDiskIsReportedOnceAndLeavesTheEarlierSaveWhole) {
     save(1);
     rlimit usual{};
