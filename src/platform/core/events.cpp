@@ -70,8 +70,7 @@ void EventDispatcher::removeOwners(const Object* owner, Picked picked) {
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
     const auto found = byType_.find(type);
-    return found != byType_.end() &&
-           std::ranges::any_of(found->second, [](const auto& listener) {
+    return found != byType_.end() && std::ranges::any_of(found->second, [](const auto& listener) {
                return !listener->removed && listener->callback;
            });
 }
@@ -122,7 +121,9 @@ void EventDispatcher::compactWhenDue(std::size_t changes) {
 }
 
 void EventDispatcher::compactNow() {
-    const auto stale = [](const auto& listener) { return listener->removed || !listener->callback; };
+    const auto stale = [](const auto& listener) {
+        return listener->removed || !listener->callback;
+    };
     const auto forgetStale = [&](auto& index) {
         for (auto entry = index.begin(); entry != index.end();) {
             std::erase_if(entry->second, stale);

@@ -1,9 +1,9 @@
 #include "platform/core/events.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {
