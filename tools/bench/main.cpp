@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "bench/drawing_meter.h"
 #include "bench/memory_use.h"
+#include "bench/portal_session.h"
 #include "bench/session.h"
+#include "pilot/sighting.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/frame.h"
 
@@ -17,6 +20,13 @@ constexpr double kMsPerSecond = 1000;
 constexpr double kCountedMs = 10'000;
 constexpr int kWarmUpPlacements = 1000;
 constexpr int kPlacements = 10'000;
+constexpr int kFewRows = 500;
+constexpr int kManyRows = 4000;
+constexpr int kFewMedals = 8;
+constexpr int kManyMedals = 1000;
+/// From the thumb to the middle of a list's rows.
+constexpr double kIntoTheRows = 150;
+constexpr double kPointerStep = 20;
 
 enum class Scene { Menu, FullBoard };
 
@@ -126,6 +136,102 @@ void growth(State& state) {
     report(state, meter.counts());
 }
 
+/// A session whose portal answers the leader board with that many rows.
+std::unique_ptr<PortalSession> leaderBoardSession(int rows) {
+    auto session = std::make_unique<PortalSession>();
+    const std::string avatar = session->portal().origin() + "/pictures/avatar/1/40x40.png";
+    session->portal().fail("getScore", dev_portal::Failure::reply(leaderBoardReply(rows, avatar)));
+    session->start();
+    return session;
+}
+
+/// From the request to the rows faded in, with a window's draw lists; the reply's decoding too.
+void openLeaderBoard(State& state) {
+    const auto rows = static_cast<int>(state.range(0));
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        auto session = leaderBoardSession(rows);
+        const std::int64_t heapBefore = heapInUse();
+        {
+            const DrawingMeter meter;
+            state.ResumeTiming();
+            session->openLeaderBoard();
+            state.PauseTiming();
+            report(state, meter.counts());
+        }
+        state.counters["heap_per_row"] =
+            static_cast<double>(heapInUse() - heapBefore) / static_cast<double>(rows);
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+
+/// Where the rows of the open list lie on the screen: beside its thumb.
+Rect thumbArea() {
+    const auto thumb = pilot::findOnScreen("thumb");
+    if (!thumb) {
+        throw std::runtime_error("the list has no thumb");
+    }
+    return thumb->area();
+}
+
+/// A pointer move over the rows of an open leader board, and the frame after it.
+void pointerMove(State& state) {
+    const auto session = leaderBoardSession(static_cast<int>(state.range(0)));
+    session->openLeaderBoard();
+    const Rect thumb = thumbArea();
+    const DrawingMeter meter;
+    for (int move = 0; [[maybe_unused]] auto round : state) {
+        const double y = thumb.y + kPointerStep * (1 + (move++ % 2));
+        session->pilot().execute(fmt::format("move {} {}", thumb.x - kIntoTheRows, y));
+        session->host().step();
+    }
+    report(state, meter.counts());
+}
+
+/// A frame of a list that scrolls, its thumb dragged up and down a little.
+void scrollFrame(State& state) {
+    const auto session = leaderBoardSession(static_cast<int>(state.range(0)));
+    session->openLeaderBoard();
+    const Point grip = thumbArea().center();
+    session->pilot().execute(fmt::format("down {} {}", grip.x, grip.y));
+    const DrawingMeter meter;
+    for (int move = 0; [[maybe_unused]] auto round : state) {
+        const double y = grip.y + kPointerStep * (move++ % 2);
+        session->pilot().execute(fmt::format("move {} {}", grip.x, y));
+        session->host().step();
+    }
+    report(state, meter.counts());
+}
+
+/// From the launch to the resting menu, with a portal that lists that many medals.
+void startWithMedals(State& state) {
+    const auto medals = static_cast<int>(state.range(0));
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<PortalSession>();
+        session->portal().fail("getAchivments", dev_portal::Failure::reply(medalListReply(
+                                                    medals, session->portal().origin())));
+        state.ResumeTiming();
+        session->start();
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(openLeaderBoard)
+    ->Arg(kFewRows)
+    ->Arg(kManyRows)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(pointerMove)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(scrollFrame)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(startWithMedals)
+    ->Arg(kFewMedals)
+    ->Arg(kManyMedals)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(startUp)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(headlessFrame, menu, Scene::Menu)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(headlessFrame, fullBoard, Scene::FullBoard)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "dev_portal/dev_portal.h"
+#include "pilot/pilot.h"
+
+namespace bench {
+
+/// The application against a development portal on loopback, as a guest. Replies can be planted
+/// in the portal before `start`, which returns with the main menu at rest.
+class PortalSession {
+public:
+    PortalSession();
+    PortalSession(const PortalSession&) = delete;
+    PortalSession& operator=(const PortalSession&) = delete;
+    ~PortalSession();
+
+    void start();
+    /// Asks for a leader board and returns once its rows are in the dialog and have faded in.
+    void openLeaderBoard();
+
+    dev_portal::DevPortal& portal() { return portal_; }
+    platform::HeadlessHost& host() { return pilot_->host(); }
+    pilot::Pilot& pilot() { return *pilot_; }
+
+private:
+    dev_portal::DevPortal portal_;
+    std::filesystem::path folder_;
+    std::unique_ptr<pilot::Pilot> pilot_;
+};
+
+/// A leader board reply of that many rows, all with the same player's avatar.
+platform::Value leaderBoardReply(int rows, const std::string& avatar);
+
+/// A medal list reply of that many medals, each with a picture of its own from the portal.
+platform::Value medalListReply(int medals, const std::string& portalOrigin);
+
+}  // namespace bench
