@@ -130,10 +130,11 @@ void Addons::setLocalStore(std::string_view key, Value value) {
 void Addons::setLocalStoreSoon(std::string_view key, Value value) {
     localStore(storeName()).data.set(key, std::move(value));
     if (!std::exchange(flushWaiting_, true)) {
-        scheduler().post({this, [this] {
-                              flushWaiting_ = false;
-                              localStore(storeName()).flush();
-                          }});
+        // Two, since a download ends before the frame of its turn of the event loop is counted.
+        scheduler().afterFrames(2, {this, [this] {
+                                        flushWaiting_ = false;
+                                        localStore(storeName()).flush();
+                                    }});
     }
 }
 

@@ -43,7 +43,7 @@ std::vector<Game> gamesOfThisPlatform(const Xml& catalogue) {
     std::vector<Game> games;
     for (const pugi::xml_node game : catalogue.root().children("game")) {
         if (game.child(block.c_str()) && games.size() < kMaxRecordEntries) {
-            games.emplace_back(game, static_cast<unsigned>(games.size()));
+            games.emplace_back(catalogue, game, static_cast<unsigned>(games.size()));
         }
     }
     return games;
@@ -111,7 +111,7 @@ void MoreGames::updateXML(const Xml& catalogue) {
         record.set(kMergeTimeKey, mergeTime);
         merged.emplace_back(std::move(id), std::move(record));
     }
-    // Written after the frame in which the download ends, which has enough to do.
+    // Written on the frame after the one in which the download ends, which has enough to do.
     framework().setLocalStoreSoon(kStoreKey, Record::fromEntries(std::move(merged)));
 
     initialized_ = true;
