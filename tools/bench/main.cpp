@@ -1,6 +1,13 @@
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <time.h>
 
+#include "addons/addons_events.h"
+#include "addons/extensions/more_games_module.h"
 #include "bench/drawing_meter.h"
 #include "bench/memory_use.h"
 #include "bench/portal_session.h"
@@ -27,6 +34,11 @@ constexpr int kManyMedals = 1000;
 /// From the thumb to the middle of a list's rows.
 constexpr double kIntoTheRows = 150;
 constexpr double kPointerStep = 20;
+constexpr int kCatalogueGames = 5000;
+constexpr std::string_view kCataloguePath = "/api/xml/mobile/games.xml";
+/// Longer than the catalogue's shortest time between two downloads.
+constexpr double kBetweenUpdatesMs = 1100;
+constexpr int kFramesAfterTheMerge = 10;
 
 enum class Scene { Menu, FullBoard };
 
@@ -220,6 +232,68 @@ void startWithMedals(State& state) {
     }
 }
 
+/// The catalogue's store as it lies on disk.
+std::filesystem::file_time_type storeWritten(const std::filesystem::path& dataFolder) {
+    std::error_code missing;
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder, missing)) {
+        if (file.path().string().ends_with("_extensions.json")) {
+            return file.last_write_time();
+        }
+    }
+    return {};
+}
+
+/// The processor time that this thread has spent, which a wait for the network is not.
+double threadMs() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * kMsPerSecond +
+           static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
+/// The frame in which a downloaded catalogue of that many games is merged with the store, the
+/// frames after it, and in which of them the store is written. The time is the merging frame's.
+void mergeCatalogue(State& state) {
+    PortalSession session;
+    session.portal().serve(kCataloguePath, catalogueOf(static_cast<int>(state.range(0))));
+    session.start();
+    auto& catalogue = addons::KelvarixMoreGamesModule::instance();
+    bool merged = false;
+    catalogue.addEventListener(
+        addons::KelvarixGameFrameworkAddonsEvents::MODULE_MOREGAMES_INITIALIZED, &catalogue,
+        [&] { merged = true; });
+    // Each frame with the time it took and whether the store was written in it.
+    const auto frame = [&] {
+        const auto written = storeWritten(session.dataFolder());
+        const double begun = threadMs();
+        session.host().step();
+        return std::pair(threadMs() - begun, storeWritten(session.dataFolder()) != written);
+    };
+    int writesInTheFrame = 0;
+    int writesAfter = 0;
+    double longestAfterMs = 0;
+    for ([[maybe_unused]] auto round : state) {
+        session.host().wait(kBetweenUpdatesMs);
+        merged = false;
+        catalogue.update();
+        std::pair<double, bool> merging;
+        while (!merged) {
+            merging = frame();
+        }
+        writesInTheFrame += merging.second ? 1 : 0;
+        for (int after = 0; after < kFramesAfterTheMerge; ++after) {
+            const auto [spentMs, written] = frame();
+            writesAfter += written ? 1 : 0;
+            longestAfterMs = std::max(longestAfterMs, spentMs);
+        }
+        state.SetIterationTime(merging.first / kMsPerSecond);
+    }
+    const auto rounds = static_cast<double>(state.iterations());
+    state.counters["writes_in_the_frame"] = writesInTheFrame / rounds;
+    state.counters["writes_after"] = writesAfter / rounds;
+    state.counters["longest_frame_after_ms"] = longestAfterMs;
+}
+
 BENCHMARK(openLeaderBoard)
     ->Arg(kFewRows)
     ->Arg(kManyRows)
@@ -231,6 +305,11 @@ BENCHMARK(startWithMedals)
     ->Arg(kFewMedals)
     ->Arg(kManyMedals)
     ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(mergeCatalogue)
+    ->Arg(kCatalogueGames)
+    ->Iterations(10)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(startUp)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(headlessFrame, menu, Scene::Menu)->Unit(benchmark::kMicrosecond);

@@ -103,6 +103,17 @@ Value leaderBoardReply(int rows, const std::string& avatar) {
                 {"my_score", nullptr}}}});
 }
 
+std::string catalogueOf(int games) {
+    std::string catalogue = "<games>";
+    for (int game = 0; game < games; ++game) {
+        catalogue += fmt::format(
+            "<game><id>game.{0}</id><image>http://games.test/{0}.png</image>"
+            "<web><version>1.0.{0}</version><url>http://games.test/{0}</url></web></game>",
+            game);
+    }
+    return catalogue + "</games>";
+}
+
 Value medalListReply(int medals, const std::string& portalOrigin) {
     List rows;
     for (int index = 0; index < medals; ++index) {

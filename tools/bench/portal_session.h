@@ -24,6 +24,7 @@ public:
     dev_portal::DevPortal& portal() { return portal_; }
     platform::HeadlessHost& host() { return pilot_->host(); }
     pilot::Pilot& pilot() { return *pilot_; }
+    std::filesystem::path dataFolder() const { return folder_ / "data"; }
 
 private:
     dev_portal::DevPortal portal_;
@@ -33,6 +34,9 @@ private:
 
 /// A leader board reply of that many rows, all with the same player's avatar.
 platform::Value leaderBoardReply(int rows, const std::string& avatar);
+
+/// A catalogue of that many games, for the web and so for the desktop.
+std::string catalogueOf(int games);
 
 /// A medal list reply of that many medals, each with a picture of its own from the portal.
 platform::Value medalListReply(int medals, const std::string& portalOrigin);
