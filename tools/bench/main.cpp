@@ -13,8 +13,10 @@
 #include "bench/portal_session.h"
 #include "bench/session.h"
 #include "pilot/sighting.h"
+#include "platform/core/bitmap.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/frame.h"
+#include "platform/display/sprite.h"
 
 using namespace platform;
 using benchmark::Counter;
@@ -157,6 +159,11 @@ std::unique_ptr<PortalSession> leaderBoardSession(int rows) {
     return session;
 }
 
+/// Every bitmap gets a number of its own, the next one up: those made while drawn or not.
+std::uint64_t newestBitmap() {
+    return Bitmap(1, 1).revision();
+}
+
 /// From the request to the rows faded in, with a window's draw lists; the reply's decoding too.
 void openLeaderBoard(State& state) {
     const auto rows = static_cast<int>(state.range(0));
@@ -164,6 +171,7 @@ void openLeaderBoard(State& state) {
         state.PauseTiming();
         auto session = leaderBoardSession(rows);
         const std::int64_t heapBefore = heapInUse();
+        const std::uint64_t bitmapsBefore = newestBitmap();
         {
             const DrawingMeter meter;
             state.ResumeTiming();
@@ -171,6 +179,7 @@ void openLeaderBoard(State& state) {
             state.PauseTiming();
             report(state, meter.counts());
         }
+        state.counters["bitmaps_made"] = static_cast<double>(newestBitmap() - bitmapsBefore);
         state.counters["heap_per_row"] =
             static_cast<double>(heapInUse() - heapBefore) / static_cast<double>(rows);
         session.reset();
@@ -201,19 +210,26 @@ void pointerMove(State& state) {
     report(state, meter.counts());
 }
 
-/// A frame of a list that scrolls, its thumb dragged up and down a little.
+/// A frame of a list that scrolls, its thumb dragged from one end to the other and back, so that
+/// every frame shows rows not shown before, whatever the length.
 void scrollFrame(State& state) {
     const auto session = leaderBoardSession(static_cast<int>(state.range(0)));
     session->openLeaderBoard();
-    const Point grip = thumbArea().center();
+    const auto thumb = pilot::findOnScreen("thumb");
+    const Rect window = thumb->object->parent()->bounds(nullptr);
+    const Point grip = thumb->area().center();
+    const double travel = window.height - thumb->area().height;
     session->pilot().execute(fmt::format("down {} {}", grip.x, grip.y));
     const DrawingMeter meter;
+    const std::uint64_t bitmapsBefore = newestBitmap();
     for (int move = 0; [[maybe_unused]] auto round : state) {
-        const double y = grip.y + kPointerStep * (move++ % 2);
+        const double y = grip.y + travel * (move++ % 2);
         session->pilot().execute(fmt::format("move {} {}", grip.x, y));
         session->host().step();
     }
     report(state, meter.counts());
+    state.counters["bitmaps_made"] = {static_cast<double>(newestBitmap() - bitmapsBefore),
+                                      Counter::kAvgIterations};
 }
 
 /// From the launch to the resting menu, with a portal that lists that many medals.
