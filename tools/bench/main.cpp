@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <numeric>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -13,10 +15,12 @@
 #include "bench/portal_session.h"
 #include "bench/session.h"
 #include "pilot/sighting.h"
+#include "platform/codec/amf_packet.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/frame.h"
 #include "platform/display/sprite.h"
+#include "platform/net/http.h"
 
 using namespace platform;
 using benchmark::Counter;
@@ -31,6 +35,7 @@ constexpr int kWarmUpPlacements = 1000;
 constexpr int kPlacements = 10'000;
 constexpr int kFewRows = 500;
 constexpr int kManyRows = 4000;
+constexpr int kLargeRows = 10'000;
 constexpr int kFewMedals = 8;
 constexpr int kManyMedals = 1000;
 /// From the thumb to the middle of a list's rows.
@@ -41,6 +46,7 @@ constexpr std::string_view kCataloguePath = "/api/xml/mobile/games.xml";
 /// Longer than the catalogue's shortest time between two downloads.
 constexpr double kBetweenUpdatesMs = 1100;
 constexpr int kFramesAfterTheMerge = 10;
+constexpr int kRowsSurelyRefused = 1 << 20;
 
 enum class Scene { Menu, FullBoard };
 
@@ -310,9 +316,40 @@ void mergeCatalogue(State& state) {
     state.counters["longest_frame_after_ms"] = longestAfterMs;
 }
 
+/// Whether the remoting layer takes a reply of that value: its packet within what a request may
+/// receive, and its decoding within what a decoder may unfold.
+bool accepted(const Value& reply) {
+    const Bytes packet =
+        encodeAmfPacket({{.target = "/1/onResult", .response = "null", .body = reply}});
+    return packet.size() <= HttpRequest{}.maxBytes && decodeAmfPacket(packet).has_value();
+}
+
+/// The most rows of a reply that `accepted` takes, by halving.
+int mostRows(const std::function<Value(int)>& replyOf) {
+    int taken = 1;
+    int refused = kRowsSurelyRefused;
+    while (refused - taken > 1) {
+        const int middle = std::midpoint(taken, refused);
+        (accepted(replyOf(middle)) ? taken : refused) = middle;
+    }
+    return taken;
+}
+
+/// How many rows the largest leader board and medal list that the decoders accept hold.
+void largestReplies(State& state) {
+    const std::string address = "http://127.0.0.1:8080/pictures/avatar/1/40x40.png";
+    for ([[maybe_unused]] auto round : state) {
+        state.counters["leader_board_rows"] =
+            mostRows([&](int rows) { return leaderBoardReply(rows, address); });
+        state.counters["medals"] =
+            mostRows([](int medals) { return medalListReply(medals, "http://127.0.0.1:8080"); });
+    }
+}
+
 BENCHMARK(openLeaderBoard)
     ->Arg(kFewRows)
     ->Arg(kManyRows)
+    ->Arg(kLargeRows)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(pointerMove)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMicrosecond);
@@ -327,6 +364,7 @@ BENCHMARK(mergeCatalogue)
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(largestReplies)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(startUp)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(headlessFrame, menu, Scene::Menu)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(headlessFrame, fullBoard, Scene::FullBoard)->Unit(benchmark::kMicrosecond);
