@@ -47,6 +47,8 @@ constexpr std::string_view kCataloguePath = "/api/xml/mobile/games.xml";
 constexpr double kBetweenUpdatesMs = 1100;
 constexpr int kFramesAfterTheMerge = 10;
 constexpr int kRowsSurelyRefused = 1 << 20;
+/// Longer than a dialog takes to fade out.
+constexpr double kClosingMs = 1000;
 
 enum class Scene { Menu, FullBoard };
 
@@ -188,6 +190,22 @@ void openLeaderBoard(State& state) {
         state.counters["bitmaps_made"] = static_cast<double>(newestBitmap() - bitmapsBefore);
         state.counters["heap_per_row"] =
             static_cast<double>(heapInUse() - heapBefore) / static_cast<double>(rows);
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+
+/// From the close button's tap to the leader board gone, its rows dropped.
+void closeLeaderBoard(State& state) {
+    const auto rows = static_cast<int>(state.range(0));
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        auto session = leaderBoardSession(rows);
+        session->openLeaderBoard();
+        state.ResumeTiming();
+        session->pilot().execute("press btn_close");
+        session->host().wait(kClosingMs);
+        state.PauseTiming();
         session.reset();
         state.ResumeTiming();
     }
@@ -350,6 +368,11 @@ BENCHMARK(openLeaderBoard)
     ->Arg(kFewRows)
     ->Arg(kManyRows)
     ->Arg(kLargeRows)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(closeLeaderBoard)
+    ->Arg(kFewRows)
+    ->Arg(kManyRows)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(pointerMove)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMicrosecond);
