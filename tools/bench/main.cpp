@@ -195,6 +195,36 @@ void openLeaderBoard(State& state) {
     }
 }
 
+/// A session whose portal lists that many medals, signed in.
+std::unique_ptr<PortalSession> medalListSession(int medals) {
+    auto session = std::make_unique<PortalSession>();
+    session->portal().fail("getAchivments", dev_portal::Failure::reply(medalListReply(
+                                                medals, session->portal().origin())));
+    session->start();
+    session->signIn();
+    return session;
+}
+
+/// As `openLeaderBoard`, for the medal list of a signed-in player.
+void openMedalList(State& state) {
+    const auto medals = static_cast<int>(state.range(0));
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        auto session = medalListSession(medals);
+        const std::uint64_t bitmapsBefore = newestBitmap();
+        {
+            const DrawingMeter meter;
+            state.ResumeTiming();
+            session->openMedalList();
+            state.PauseTiming();
+            report(state, meter.counts());
+        }
+        state.counters["bitmaps_made"] = static_cast<double>(newestBitmap() - bitmapsBefore);
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+
 /// From the close button's tap to the leader board gone, its rows dropped.
 void closeLeaderBoard(State& state) {
     const auto rows = static_cast<int>(state.range(0));
@@ -368,6 +398,11 @@ BENCHMARK(openLeaderBoard)
     ->Arg(kFewRows)
     ->Arg(kManyRows)
     ->Arg(kLargeRows)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(openMedalList)
+    ->Arg(kFewRows)
+    ->Arg(kManyRows)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(closeLeaderBoard)

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "dev_portal/replies.h"
+#include "pilot/sighting.h"
 #include "platform/core/log.h"
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
@@ -66,26 +67,62 @@ void PortalSession::start() {
     perRun<Log>().report = [](std::string_view /*line*/) {};
     pilot_->start();
     host().wait(kLoadingMs);
-    if (const Record answer = pilot_->execute("press PlayButton"); !answer["ok"].toFlag()) {
-        throw std::runtime_error(answer["error"].text());
-    }
+    execute("press PlayButton");
     host().wait(kIntroMs);
 }
 
 void PortalSession::openLeaderBoard() {
+    awaitData(portal_engine::EngineEvent::SCORE_LIST_ON_DATA, "api viewScore [\"\"]");
+}
+
+void PortalSession::signIn() {
+    execute("api viewMedals");
+    pressWhenThere("f_nickname");
+    execute(fmt::format("type {}", dev_portal::kPlayer));
+    pressWhenThere("f_password");
+    execute(fmt::format("type {}", dev_portal::kPassword));
+    pressWhenThere("btn_login");
+    pressWhenThere("btn_close");
+    host().wait(kFadingMs);
+}
+
+void PortalSession::openMedalList() {
+    awaitData(portal_engine::EngineEvent::VIEW_ACHIVMENT_LIST_ON_DATA, "api viewMedals");
+}
+
+void PortalSession::awaitData(std::string_view event, std::string_view action) {
     bool filled = false;
     const Object listener;
-    portal_engine::EngineGlobal::engine().addEventListener(
-        portal_engine::EngineEvent::SCORE_LIST_ON_DATA, &listener, [&] { filled = true; });
-    pilot_->execute("api viewScore [\"\"]");
+    portal_engine::EngineGlobal::engine().addEventListener(event, &listener,
+                                                           [&] { filled = true; });
+    execute(action);
     const double deadline = scheduler().now() + kReplyMs;
     while (!filled && scheduler().now() < deadline) {
         host().step();
     }
     if (!filled) {
-        throw std::runtime_error("the leader board never came");
+        throw std::runtime_error(fmt::format("{} never came", event));
     }
     host().wait(kFadingMs);
+}
+
+void PortalSession::pressWhenThere(std::string_view name) {
+    const double deadline = scheduler().now() + kReplyMs;
+    for (auto seen = pilot::findOnScreen(name); !seen || !seen->reachable();
+         seen = pilot::findOnScreen(name)) {
+        if (scheduler().now() >= deadline) {
+            throw std::runtime_error(fmt::format("{} never showed", name));
+        }
+        host().step();
+    }
+    host().wait(kFadingMs);
+    execute(fmt::format("press {}", name));
+}
+
+void PortalSession::execute(std::string_view line) {
+    if (const Record answer = pilot_->execute(line); !answer["ok"].toFlag()) {
+        throw std::runtime_error(fmt::format("{}: {}", line, answer["error"].text()));
+    }
 }
 
 Value leaderBoardReply(int rows, const std::string& avatar) {

@@ -20,6 +20,10 @@ public:
     void start();
     /// Asks for a leader board and returns once its rows are in the dialog and have faded in.
     void openLeaderBoard();
+    /// Opens the medal list and signs in there as a sample player, then closes it again.
+    void signIn();
+    /// Asks for the medal list of a signed-in player, and returns as `openLeaderBoard` does.
+    void openMedalList();
 
     dev_portal::DevPortal& portal() { return portal_; }
     platform::HeadlessHost& host() { return pilot_->host(); }
@@ -27,6 +31,12 @@ public:
     std::filesystem::path dataFolder() const { return folder_ / "data"; }
 
 private:
+    /// Runs frames until the portal's data event comes; throws when it does not in time.
+    void awaitData(std::string_view event, std::string_view action);
+    /// Runs frames until an object of that name can be pressed, and presses it.
+    void pressWhenThere(std::string_view name);
+    void execute(std::string_view line);
+
     dev_portal::DevPortal portal_;
     std::filesystem::path folder_;
     std::unique_ptr<pilot::Pilot> pilot_;
