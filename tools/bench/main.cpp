@@ -47,6 +47,8 @@ constexpr std::string_view kCataloguePath = "/api/xml/mobile/games.xml";
 constexpr double kBetweenUpdatesMs = 1100;
 constexpr int kFramesAfterTheMerge = 10;
 constexpr int kRowsSurelyRefused = 1 << 20;
+/// Fewer than the windows of the shorter list, so that no row comes into view twice.
+constexpr int kScrollFrames = 60;
 /// Longer than a dialog takes to fade out.
 constexpr double kClosingMs = 1000;
 
@@ -264,21 +266,20 @@ void pointerMove(State& state) {
     report(state, meter.counts());
 }
 
-/// A frame of a list that scrolls, its thumb dragged from one end to the other and back, so that
-/// every frame shows rows not shown before, whatever the length.
+/// A frame of a list that has scrolled on by the window's height since the frame before: every
+/// frame shows as many rows that were not shown before, at any length.
 void scrollFrame(State& state) {
     const auto session = leaderBoardSession(static_cast<int>(state.range(0)));
     session->openLeaderBoard();
-    const auto thumb = pilot::findOnScreen("thumb");
-    const Rect window = thumb->object->parent()->bounds(nullptr);
-    const Point grip = thumb->area().center();
-    const double travel = window.height - thumb->area().height;
-    session->pilot().execute(fmt::format("down {} {}", grip.x, grip.y));
+    const Sprite& list = *pilot::findOnScreen("thumb")->object->parent();
+    const double window = list.bounds(&list).height;
+    DisplayObject& content =
+        *dynamic_cast<const Sprite&>(*list.children().front()).children().front();
+    const double end = window - content.bounds(&list).height;
     const DrawingMeter meter;
     const std::uint64_t bitmapsBefore = newestBitmap();
-    for (int move = 0; [[maybe_unused]] auto round : state) {
-        const double y = grip.y + travel * (move++ % 2);
-        session->pilot().execute(fmt::format("move {} {}", grip.x, y));
+    for ([[maybe_unused]] auto round : state) {
+        content.y = content.y - window < end ? 0 : content.y - window;
         session->host().step();
     }
     report(state, meter.counts());
@@ -411,7 +412,11 @@ BENCHMARK(closeLeaderBoard)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(pointerMove)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMicrosecond);
-BENCHMARK(scrollFrame)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(scrollFrame)
+    ->Arg(kFewRows)
+    ->Arg(kManyRows)
+    ->Iterations(kScrollFrames)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(startWithMedals)
     ->Arg(kFewMedals)
     ->Arg(kManyMedals)
