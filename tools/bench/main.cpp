@@ -174,18 +174,21 @@ std::uint64_t newestBitmap() {
     return Bitmap(1, 1).revision();
 }
 
-/// From the request to the rows faded in, with a window's draw lists; the reply's decoding too.
-void openLeaderBoard(State& state) {
+/// Opens a list of the benchmark's number of rows in a fresh session each round, and times that
+/// alone, with a window's draw lists; the reply's decoding too. Counts the bitmaps made meanwhile,
+/// and the heap that the open list takes a row.
+void measureOpening(State& state, const std::function<std::unique_ptr<PortalSession>(int)>& prepare,
+                    void (PortalSession::*open)()) {
     const auto rows = static_cast<int>(state.range(0));
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
-        auto session = leaderBoardSession(rows);
+        auto session = prepare(rows);
         const std::int64_t heapBefore = heapInUse();
         const std::uint64_t bitmapsBefore = newestBitmap();
         {
             const DrawingMeter meter;
             state.ResumeTiming();
-            session->openLeaderBoard();
+            ((*session).*open)();
             state.PauseTiming();
             report(state, meter.counts());
         }
@@ -195,6 +198,11 @@ void openLeaderBoard(State& state) {
         session.reset();
         state.ResumeTiming();
     }
+}
+
+/// From the request to the rows faded in.
+void openLeaderBoard(State& state) {
+    measureOpening(state, leaderBoardSession, &PortalSession::openLeaderBoard);
 }
 
 /// A session whose portal lists that many medals, signed in.
@@ -207,24 +215,9 @@ std::unique_ptr<PortalSession> medalListSession(int medals) {
     return session;
 }
 
-/// As `openLeaderBoard`, for the medal list of a signed-in player.
+/// The same, for the medal list of a signed-in player.
 void openMedalList(State& state) {
-    const auto medals = static_cast<int>(state.range(0));
-    for ([[maybe_unused]] auto round : state) {
-        state.PauseTiming();
-        auto session = medalListSession(medals);
-        const std::uint64_t bitmapsBefore = newestBitmap();
-        {
-            const DrawingMeter meter;
-            state.ResumeTiming();
-            session->openMedalList();
-            state.PauseTiming();
-            report(state, meter.counts());
-        }
-        state.counters["bitmaps_made"] = static_cast<double>(newestBitmap() - bitmapsBefore);
-        session.reset();
-        state.ResumeTiming();
-    }
+    measureOpening(state, medalListSession, &PortalSession::openMedalList);
 }
 
 /// From the close button's tap to the leader board gone, its rows dropped.

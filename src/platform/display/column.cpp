@@ -6,17 +6,7 @@ namespace platform {
 
 DisplayObject* Column::hitTest(Point point) {
     const auto [first, last] = within(point.y, point.y);
-    for (auto above = std::make_reverse_iterator(last); above != std::make_reverse_iterator(first);
-         ++above) {
-        DisplayObject& child = **above;
-        if (!child.shown() || !child.touchable) {
-            continue;
-        }
-        if (DisplayObject* hit = child.hitTest(child.transform().inverted().apply(point))) {
-            return touchChildren ? hit : this;
-        }
-    }
-    return nullptr;
+    return hitAmong(first, last, point);
 }
 
 void Column::draw(DrawList& list, const DrawState& state) const {
