@@ -1,5 +1,7 @@
 #include "addons/addons.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "addons/addons_localisation.h"
@@ -14,6 +16,7 @@
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/core/random.h"
+#include "platform/core/scheduler.h"
 #include "platform/core/strings.h"
 #include "platform/display/runtime_stage.h"
 #include "platform/services/analytics.h"
@@ -122,6 +125,17 @@ void Addons::setLocalStore(std::string_view key, Value value) {
     Store& store = localStore(storeName());
     store.data.set(key, std::move(value));
     store.flush();
+}
+
+void Addons::setLocalStoreSoon(std::string_view key, Value value) {
+    localStore(storeName()).data.set(key, std::move(value));
+    if (!std::exchange(flushWaiting_, true)) {
+        // Two, since a download ends before the frame of its turn of the event loop is counted.
+        scheduler().afterFrames(2, {this, [this] {
+                                        flushWaiting_ = false;
+                                        localStore(storeName()).flush();
+                                    }});
+    }
 }
 
 const Value& Addons::getLocalStore(std::string_view key) const {

@@ -99,6 +99,9 @@ public:
 
     /// Each write is flushed at once.
     void setLocalStore(std::string_view key, platform::Value value);
+    /// Flushes on the next frame, for a large value whose writing should not lengthen the frame
+    /// that made it. Writes that follow before then are flushed with it.
+    void setLocalStoreSoon(std::string_view key, platform::Value value);
     const platform::Value& getLocalStore(std::string_view key) const;
 
     void trackEvent(std::string_view action) const;
@@ -154,6 +157,8 @@ private:
     /// Counts the renderer's frames only.
     platform::Scheduler delays_;
     bool contextCounted_ = false;
+    /// A flush of the local store has been asked for, and not yet done.
+    bool flushWaiting_ = false;
     int readyCount_ = 0;
 
     platform::Rect resolution_;

@@ -1,10 +1,26 @@
-#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <numeric>
 
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <time.h>
+
+#include "addons/addons_events.h"
+#include "addons/extensions/more_games_module.h"
 #include "bench/drawing_meter.h"
 #include "bench/memory_use.h"
+#include "bench/portal_session.h"
 #include "bench/session.h"
+#include "pilot/sighting.h"
+#include "platform/codec/amf_packet.h"
+#include "platform/core/bitmap.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/frame.h"
+#include "platform/display/sprite.h"
+#include "platform/net/http.h"
 
 using namespace platform;
 using benchmark::Counter;
@@ -17,6 +33,24 @@ constexpr double kMsPerSecond = 1000;
 constexpr double kCountedMs = 10'000;
 constexpr int kWarmUpPlacements = 1000;
 constexpr int kPlacements = 10'000;
+constexpr int kFewRows = 500;
+constexpr int kManyRows = 4000;
+constexpr int kLargeRows = 10'000;
+constexpr int kFewMedals = 8;
+constexpr int kManyMedals = 1000;
+/// From the thumb to the middle of a list's rows.
+constexpr double kIntoTheRows = 150;
+constexpr double kPointerStep = 20;
+constexpr int kCatalogueGames = 5000;
+constexpr std::string_view kCataloguePath = "/api/xml/mobile/games.xml";
+/// Longer than the catalogue's shortest time between two downloads.
+constexpr double kBetweenUpdatesMs = 1100;
+constexpr int kFramesAfterTheMerge = 10;
+constexpr int kRowsSurelyRefused = 1 << 20;
+/// Fewer than the windows of the shorter list, so that no row comes into view twice.
+constexpr int kScrollFrames = 60;
+/// Longer than a dialog takes to fade out.
+constexpr double kClosingMs = 1000;
 
 enum class Scene { Menu, FullBoard };
 
@@ -126,6 +160,267 @@ void growth(State& state) {
     report(state, meter.counts());
 }
 
+/// A session whose portal answers the leader board with that many rows.
+std::unique_ptr<PortalSession> leaderBoardSession(int rows) {
+    auto session = std::make_unique<PortalSession>();
+    const std::string avatar = session->portal().origin() + "/pictures/avatar/1/40x40.png";
+    session->portal().fail("getScore", dev_portal::Failure::reply(leaderBoardReply(rows, avatar)));
+    session->start();
+    return session;
+}
+
+/// Every bitmap gets a number of its own, the next one up: those made while drawn or not.
+std::uint64_t newestBitmap() {
+    return Bitmap(1, 1).revision();
+}
+
+/// Opens a list of the benchmark's number of rows in a fresh session each round, and times that
+/// alone, with a window's draw lists; the reply's decoding too. Counts the bitmaps made meanwhile,
+/// and the heap that the open list takes a row.
+void measureOpening(State& state, const std::function<std::unique_ptr<PortalSession>(int)>& prepare,
+                    void (PortalSession::*open)()) {
+    const auto rows = static_cast<int>(state.range(0));
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        auto session = prepare(rows);
+        const std::int64_t heapBefore = heapInUse();
+        const std::uint64_t bitmapsBefore = newestBitmap();
+        {
+            const DrawingMeter meter;
+            state.ResumeTiming();
+            ((*session).*open)();
+            state.PauseTiming();
+            report(state, meter.counts());
+        }
+        state.counters["bitmaps_made"] = static_cast<double>(newestBitmap() - bitmapsBefore);
+        state.counters["heap_per_row"] =
+            static_cast<double>(heapInUse() - heapBefore) / static_cast<double>(rows);
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+
+/// From the request to the rows faded in.
+void openLeaderBoard(State& state) {
+    measureOpening(state, leaderBoardSession, &PortalSession::openLeaderBoard);
+}
+
+/// A session whose portal lists that many medals, signed in.
+std::unique_ptr<PortalSession> medalListSession(int medals) {
+    auto session = std::make_unique<PortalSession>();
+    session->portal().fail("getAchivments", dev_portal::Failure::reply(medalListReply(
+                                                medals, session->portal().origin())));
+    session->start();
+    session->signIn();
+    return session;
+}
+
+/// The same, for the medal list of a signed-in player.
+void openMedalList(State& state) {
+    measureOpening(state, medalListSession, &PortalSession::openMedalList);
+}
+
+/// From the close button's tap to the leader board gone, its rows dropped.
+void closeLeaderBoard(State& state) {
+    const auto rows = static_cast<int>(state.range(0));
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        auto session = leaderBoardSession(rows);
+        session->openLeaderBoard();
+        state.ResumeTiming();
+        session->pilot().execute("press btn_close");
+        session->host().wait(kClosingMs);
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+
+/// Where the rows of the open list lie on the screen: beside its thumb.
+Rect thumbArea() {
+    const auto thumb = pilot::findOnScreen("thumb");
+    if (!thumb) {
+        throw std::runtime_error("the list has no thumb");
+    }
+    return thumb->area();
+}
+
+/// A pointer move over the rows of an open leader board, and the frame after it.
+void pointerMove(State& state) {
+    const auto session = leaderBoardSession(static_cast<int>(state.range(0)));
+    session->openLeaderBoard();
+    const Rect thumb = thumbArea();
+    const DrawingMeter meter;
+    for (int move = 0; [[maybe_unused]] auto round : state) {
+        const double y = thumb.y + kPointerStep * (1 + (move++ % 2));
+        session->pilot().execute(fmt::format("move {} {}", thumb.x - kIntoTheRows, y));
+        session->host().step();
+    }
+    report(state, meter.counts());
+}
+
+/// A frame of a list that has scrolled on by the window's height since the frame before: every
+/// frame shows as many rows that were not shown before, at any length.
+void scrollFrame(State& state) {
+    const auto session = leaderBoardSession(static_cast<int>(state.range(0)));
+    session->openLeaderBoard();
+    const Sprite& list = *pilot::findOnScreen("thumb")->object->parent();
+    const double window = list.bounds(&list).height;
+    DisplayObject& content =
+        *dynamic_cast<const Sprite&>(*list.children().front()).children().front();
+    const double end = window - content.bounds(&list).height;
+    const DrawingMeter meter;
+    const std::uint64_t bitmapsBefore = newestBitmap();
+    for ([[maybe_unused]] auto round : state) {
+        content.y = content.y - window < end ? 0 : content.y - window;
+        session->host().step();
+    }
+    report(state, meter.counts());
+    state.counters["bitmaps_made"] = {static_cast<double>(newestBitmap() - bitmapsBefore),
+                                      Counter::kAvgIterations};
+}
+
+/// From the launch to the resting menu, with a portal that lists that many medals.
+void startWithMedals(State& state) {
+    const auto medals = static_cast<int>(state.range(0));
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<PortalSession>();
+        session->portal().fail("getAchivments", dev_portal::Failure::reply(medalListReply(
+                                                    medals, session->portal().origin())));
+        state.ResumeTiming();
+        session->start();
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+
+/// The catalogue's store as it lies on disk.
+std::filesystem::file_time_type storeWritten(const std::filesystem::path& dataFolder) {
+    std::error_code missing;
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder, missing)) {
+        if (file.path().string().ends_with("_extensions.json")) {
+            return file.last_write_time();
+        }
+    }
+    return {};
+}
+
+/// The processor time that this thread has spent, which a wait for the network is not.
+double threadMs() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * kMsPerSecond +
+           static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
+/// The frame in which a downloaded catalogue of that many games is merged with the store, the
+/// frames after it, and in which of them the store is written. The time is the merging frame's.
+void mergeCatalogue(State& state) {
+    PortalSession session;
+    session.portal().serve(kCataloguePath, catalogueOf(static_cast<int>(state.range(0))));
+    session.start();
+    auto& catalogue = addons::KelvarixMoreGamesModule::instance();
+    bool merged = false;
+    catalogue.addEventListener(
+        addons::KelvarixGameFrameworkAddonsEvents::MODULE_MOREGAMES_INITIALIZED, &catalogue,
+        [&] { merged = true; });
+    // Each frame with the time it took and whether the store was written in it.
+    const auto frame = [&] {
+        const auto written = storeWritten(session.dataFolder());
+        const double begun = threadMs();
+        session.host().step();
+        return std::pair(threadMs() - begun, storeWritten(session.dataFolder()) != written);
+    };
+    int writesInTheFrame = 0;
+    int writesAfter = 0;
+    double longestAfterMs = 0;
+    for ([[maybe_unused]] auto round : state) {
+        session.host().wait(kBetweenUpdatesMs);
+        merged = false;
+        catalogue.update();
+        std::pair<double, bool> merging;
+        while (!merged) {
+            merging = frame();
+        }
+        writesInTheFrame += merging.second ? 1 : 0;
+        for (int after = 0; after < kFramesAfterTheMerge; ++after) {
+            const auto [spentMs, written] = frame();
+            writesAfter += written ? 1 : 0;
+            longestAfterMs = std::max(longestAfterMs, spentMs);
+        }
+        state.SetIterationTime(merging.first / kMsPerSecond);
+    }
+    const auto rounds = static_cast<double>(state.iterations());
+    state.counters["writes_in_the_frame"] = writesInTheFrame / rounds;
+    state.counters["writes_after"] = writesAfter / rounds;
+    state.counters["longest_frame_after_ms"] = longestAfterMs;
+}
+
+/// Whether the remoting layer takes a reply of that value: its packet within what a request may
+/// receive, and its decoding within what a decoder may unfold.
+bool accepted(const Value& reply) {
+    const Bytes packet =
+        encodeAmfPacket({{.target = "/1/onResult", .response = "null", .body = reply}});
+    return packet.size() <= HttpRequest{}.maxBytes && decodeAmfPacket(packet).has_value();
+}
+
+/// The most rows of a reply that `accepted` takes, by halving.
+int mostRows(const std::function<Value(int)>& replyOf) {
+    int taken = 1;
+    int refused = kRowsSurelyRefused;
+    while (refused - taken > 1) {
+        const int middle = std::midpoint(taken, refused);
+        (accepted(replyOf(middle)) ? taken : refused) = middle;
+    }
+    return taken;
+}
+
+/// How many rows the largest leader board and medal list that the decoders accept hold.
+void largestReplies(State& state) {
+    const std::string address = "http://127.0.0.1:8080/pictures/avatar/1/40x40.png";
+    for ([[maybe_unused]] auto round : state) {
+        state.counters["leader_board_rows"] =
+            mostRows([&](int rows) { return leaderBoardReply(rows, address); });
+        state.counters["medals"] =
+            mostRows([](int medals) { return medalListReply(medals, "http://127.0.0.1:8080"); });
+    }
+}
+
+BENCHMARK(openLeaderBoard)
+    ->Arg(kFewRows)
+    ->Arg(kManyRows)
+    ->Arg(kLargeRows)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(openMedalList)
+    ->Arg(kFewRows)
+    ->Arg(kManyRows)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(closeLeaderBoard)
+    ->Arg(kFewRows)
+    ->Arg(kManyRows)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(pointerMove)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(scrollFrame)
+    ->Arg(kFewRows)
+    ->Arg(kManyRows)
+    ->Iterations(kScrollFrames)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(startWithMedals)
+    ->Arg(kFewMedals)
+    ->Arg(kManyMedals)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(mergeCatalogue)
+    ->Arg(kCatalogueGames)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(largestReplies)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(startUp)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(headlessFrame, menu, Scene::Menu)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(headlessFrame, fullBoard, Scene::FullBoard)->Unit(benchmark::kMicrosecond);

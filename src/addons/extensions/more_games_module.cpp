@@ -1,6 +1,8 @@
 #include "addons/extensions/more_games_module.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "addons/addons.h"
 #include "addons/extensions/notification_module.h"
@@ -41,7 +43,7 @@ std::vector<Game> gamesOfThisPlatform(const Xml& catalogue) {
     std::vector<Game> games;
     for (const pugi::xml_node game : catalogue.root().children("game")) {
         if (game.child(block.c_str()) && games.size() < kMaxRecordEntries) {
-            games.emplace_back(game, static_cast<unsigned>(games.size()));
+            games.emplace_back(catalogue, game, static_cast<unsigned>(games.size()));
         }
     }
     return games;
@@ -93,14 +95,24 @@ void MoreGames::updateXML(const Xml& catalogue) {
     const Value& before = storedCatalogue();
     // To a new player every game is new, so none is pointed out.
     const bool first = !before.isRecord();
-    Record merged;
-    for (Game& game : gamesOfThisPlatform(catalogue)) {
-        game.active = first || before[game.id()][Game::kActiveKey].toFlag();
-        Record record = game.object();
-        record.set(kMergeTimeKey, roundHalfUp(scheduler().epochMs()));
-        merged.set(game.id(), std::move(record));
+    // Found by name at one look each, since a record is walked through for every name.
+    std::unordered_map<std::string_view, const Value*> seen;
+    for (const auto& [id, stored] : before.record()) {
+        seen.emplace(id, &stored);
     }
-    framework().setLocalStore(kStoreKey, std::move(merged));
+    const double mergeTime = roundHalfUp(scheduler().epochMs());
+    std::vector<Record::Entry> merged;
+    for (Game& game : gamesOfThisPlatform(catalogue)) {
+        std::string id = game.id();
+        const auto stored = seen.find(id);
+        game.active =
+            first || (stored != seen.end() && (*stored->second)[Game::kActiveKey].toFlag());
+        Record record = game.object();
+        record.set(kMergeTimeKey, mergeTime);
+        merged.emplace_back(std::move(id), std::move(record));
+    }
+    // Written on the frame after the one in which the download ends, which has enough to do.
+    framework().setLocalStoreSoon(kStoreKey, Record::fromEntries(std::move(merged)));
 
     initialized_ = true;
     loading_ = false;

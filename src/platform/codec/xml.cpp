@@ -1,7 +1,7 @@
 #include "platform/codec/xml.h"
 
 #include <algorithm>
-#include <sstream>
+#include <string>
 
 #include "platform/codec/limits.h"
 
@@ -43,9 +43,15 @@ std::optional<Xml> parseXml(std::string_view text) {
 }
 
 std::string toXmlText(pugi::xml_node node) {
-    std::ostringstream text;
-    node.print(text, "", pugi::format_raw);
-    return std::move(text).str();
+    // Straight into the text: a stream costs more than the printing itself for a small node.
+    struct TextWriter final : pugi::xml_writer {
+        void write(const void* data, std::size_t size) override {
+            text.append(static_cast<const char*>(data), size);
+        }
+        std::string text;
+    } writer;
+    node.print(writer, "", pugi::format_raw);
+    return std::move(writer.text);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/callback.h"
@@ -60,7 +61,7 @@ public:
         auto call = [owner, handler]([[maybe_unused]] const Event& event) {
             (owner->*handler)(dynamic_cast<EventType>(event)...);
         };
-        add({std::string(type), {owner, call}, identityOf(handler), priority});
+        add(type, {owner, call}, identityOf(handler), priority);
     }
 
     /// Adds a lambda that takes nothing or a `const Event&`. Lambdas have no identity: each one
@@ -71,9 +72,9 @@ public:
                           int priority = 0) {
         if constexpr (std::is_invocable_v<Function&>) {
             auto call = [function = std::move(function)](const Event&) { function(); };
-            add({std::string(type), {owner, std::move(call)}, {}, priority});
+            add(type, {owner, std::move(call)}, {}, priority);
         } else {
-            add({std::string(type), {owner, std::move(function)}, {}, priority});
+            add(type, {owner, std::move(function)}, {}, priority);
         }
     }
 
@@ -109,6 +110,19 @@ private:
         Callback<const Event&> callback;
         Identity identity;
         int priority;
+        /// The owner as it was added, to find the listener by even after the owner is gone.
+        const Object* owner;
+        /// Taken out, but still in its type's list, and in deliveries that had begun.
+        bool removed;
+    };
+    using Listeners = std::vector<std::shared_ptr<Listener>>;
+
+    /// Hashes the event names, and finds them by a view of the text as well.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>()(name);
+        }
     };
 
     template <class Handler>
@@ -119,11 +133,26 @@ private:
         return identity;
     }
 
-    void add(Listener listener);
+    void add(std::string_view type, Callback<const Event&> callback, const Identity& identity,
+             int priority);
     void remove(std::string_view type, const Object* owner, const Identity& identity);
+    /// Takes those of the owner's listeners out that the test picks.
+    template <class Picked>
+    void removeOwners(const Object* owner, Picked picked);
     void deliver(const Event& event);
+    /// Forgets the listeners that were taken out or whose owners are gone, once there have been as
+    /// many changes since the last time as there were listeners then: each change pays for one
+    /// listener's look.
+    void compactNow();
+    void compactWhenDue(std::size_t changes = 1);
 
-    std::vector<std::shared_ptr<const Listener>> listeners_;
+    /// Each event's listeners in the order of calling, with those taken out not yet forgotten.
+    std::unordered_map<std::string, Listeners, NameHash, std::equal_to<>> byType_;
+    /// The same listeners by owner, so that adding one twice and taking one out look only at the
+    /// owner's few, however many listen to the dispatcher.
+    std::unordered_map<const Object*, Listeners> byOwner_;
+    std::size_t changes_ = 0;
+    std::size_t keptAtCompaction_ = 0;
 };
 
 }  // namespace platform

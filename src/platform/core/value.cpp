@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/core/numbers.h"
 
@@ -45,6 +46,23 @@ Record::Record(std::initializer_list<std::pair<std::string_view, Value>> entries
     for (const auto& [key, value] : entries) {
         set(key, value);
     }
+}
+
+Record Record::fromEntries(std::vector<Entry> entries) {
+    Record record;
+    // Reserved, so that the names that the places are found by never move.
+    record.entries_.reserve(entries.size());
+    std::unordered_map<std::string_view, std::size_t> places;
+    for (auto& [key, value] : entries) {
+        if (const auto found = places.find(key); found != places.end()) {
+            record.entries_[found->second].second = std::move(value);
+            continue;
+        }
+        const std::string& name =
+            record.entries_.emplace_back(std::move(key), std::move(value)).first;
+        places.emplace(name, record.entries_.size() - 1);
+    }
+    return record;
 }
 
 const Value& Record::operator[](std::string_view key) const {

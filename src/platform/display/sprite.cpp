@@ -108,7 +108,13 @@ DisplayObject* Sprite::hitTest(Point point) {
     if (clipRect && !clipRect->contains(point)) {
         return nullptr;
     }
-    for (auto above = children_.rbegin(); above != children_.rend(); ++above) {
+    return hitAmong(children_.begin(), children_.end(), point);
+}
+
+DisplayObject* Sprite::hitAmong(Children::const_iterator first, Children::const_iterator last,
+                                Point point) {
+    for (auto above = std::make_reverse_iterator(last); above != std::make_reverse_iterator(first);
+         ++above) {
         DisplayObject& child = **above;
         if (!child.shown() || !child.touchable) {
             continue;

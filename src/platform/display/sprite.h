@@ -64,6 +64,9 @@ public:
 
 protected:
     void draw(DrawList& list, const DrawState& state) const override;
+    /// The topmost object that takes input at a point among those children, from the last back.
+    DisplayObject* hitAmong(Children::const_iterator first, Children::const_iterator last,
+                            Point point);
 
 private:
     std::shared_ptr<DisplayObject> findChild(std::string_view childName) const;

@@ -43,6 +43,8 @@ std::vector<Motion> motionsTo(const TweenGoal& goal) {
 struct Tweener::Tween {
     /// Null once the tween has ended.
     Weak<DisplayObject> target;
+    /// The object as it was given, to find the tween by after it has ended.
+    const DisplayObject* madeFor;
     std::vector<Motion> motions;
     TweenOptions options;
     double elapsed = 0;
@@ -50,15 +52,17 @@ struct Tweener::Tween {
 };
 
 void Tweener::to(DisplayObject& target, const TweenGoal& goal, TweenOptions options) {
-    auto tween = std::make_shared<Tween>(Tween{&target, motionsTo(goal), std::move(options)});
+    auto tween =
+        std::make_shared<Tween>(Tween{&target, &target, motionsTo(goal), std::move(options)});
     if (tween->target && tween->options.delay <= 0) {
         begin(*tween);
     }
+    byTarget_[&target].push_back(tween);
     tweens_.push_back(std::move(tween));
 }
 
 void Tweener::cancel(const DisplayObject& target) {
-    for (const auto& tween : tweens_) {
+    for (const auto& tween : tweensOf(target)) {
         if (tween->target.get() == &target) {
             tween->target = {};
         }
@@ -66,22 +70,42 @@ void Tweener::cancel(const DisplayObject& target) {
 }
 
 bool Tweener::isTweening(const DisplayObject& target) const {
-    return std::ranges::any_of(tweens_,
+    return std::ranges::any_of(tweensOf(target),
                                [&](const auto& tween) { return tween->target.get() == &target; });
 }
 
 void Tweener::advanceTweens(double seconds) {
     // A copy: a completion may add tweens, which start with the next frame.
-    for (const auto& tween : std::vector(tweens_)) {
+    for (const auto& tween : Tweens(tweens_)) {
         if (tween->target) {
             step(*tween, seconds);
         }
     }
-    std::erase_if(tweens_, [](const auto& tween) { return !tween->target; });
+    std::erase_if(tweens_, [&](const auto& tween) {
+        if (tween->target) {
+            return false;
+        }
+        forget(*tween);
+        return true;
+    });
+}
+
+const Tweener::Tweens& Tweener::tweensOf(const DisplayObject& target) const {
+    static const Tweens kNone;
+    const auto found = byTarget_.find(&target);
+    return found != byTarget_.end() ? found->second : kNone;
+}
+
+void Tweener::forget(const Tween& tween) {
+    const auto found = byTarget_.find(tween.madeFor);
+    std::erase_if(found->second, [&](const auto& other) { return other.get() == &tween; });
+    if (found->second.empty()) {
+        byTarget_.erase(found);
+    }
 }
 
 void Tweener::begin(Tween& tween) {
-    for (const auto& other : tweens_) {
+    for (const auto& other : tweensOf(*tween.target)) {
         if (!other->begun || other->target.get() != tween.target.get()) {
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/callback.h"
@@ -51,10 +52,18 @@ public:
 private:
     struct Tween;
 
+    using Tweens = std::vector<std::shared_ptr<Tween>>;
+
     void begin(Tween& tween);
     void step(Tween& tween, double seconds);
+    /// The tweens made for the object, ended ones among them; empty when there are none.
+    const Tweens& tweensOf(const DisplayObject& target) const;
+    void forget(const Tween& tween);
 
-    std::vector<std::shared_ptr<Tween>> tweens_;
+    Tweens tweens_;
+    /// The same tweens by the object that each was made for, so that a tween which starts, or an
+    /// object's cancelling, looks only at that object's few.
+    std::unordered_map<const DisplayObject*, Tweens> byTarget_;
 };
 
 /// The tweener that runs on the frames of the runtime's stage, whether the renderer runs or not.

@@ -1,6 +1,9 @@
 #include "portal_engine/gui/scroll_list.h"
 
+#include <algorithm>
+
 #include "platform/core/numbers.h"
+#include "platform/display/column.h"
 #include "platform/display/input/input.h"
 #include "platform/display/input/pointer_event.h"
 #include "platform/display/runtime_stage.h"
@@ -17,6 +20,8 @@ constexpr double kThumbWidth = 8;
 constexpr double kGripWidth = 44;
 constexpr Rgb kThumbColor = 0x666666;
 constexpr double kScrollSeconds = 1;
+/// However long the list, the thumb stays as long as a finger is wide.
+constexpr double kLeastThumbLength = 44;
 
 }  // namespace
 
@@ -27,7 +32,7 @@ ScrollList::ScrollList(const Rect& window, double gap)
 
     const auto mask = add<Sprite>();
     mask->clipRect = Rect{0, 0, windowWidth, windowHeight_};
-    content_ = mask->add<Sprite>();
+    content_ = mask->add<Column>();
 
     thumb_ = add<Sprite>();
     thumb_->name = "thumb";
@@ -45,7 +50,10 @@ ScrollList::ScrollList(const Rect& window, double gap)
 void ScrollList::addItem(std::shared_ptr<PrototypeGUIElement> item) {
     content_->addChild(item->skin());
     items_.push_back(std::move(item));
-    resize();
+    // The items before keep their places, so only the new one is laid out.
+    tweens().cancel(*content_);
+    place(*items_.back());
+    fitThumb();
 }
 
 void ScrollList::clear() {
@@ -61,25 +69,42 @@ void ScrollList::resize() {
     tweens().cancel(*content_);
     contentHeight_ = 0;
     for (const auto& item : items_) {
-        item->skin()->y = contentHeight_;
-        contentHeight_ += roundHalfUp(item->height() + gap_);
+        place(*item);
     }
+    fitThumb();
+}
 
+void ScrollList::place(PrototypeGUIElement& item) {
+    item.skin()->y = contentHeight_;
+    contentHeight_ += roundHalfUp(item.height() + gap_);
+}
+
+void ScrollList::fitThumb() {
     thumb_->visible = contentHeight_ > windowHeight_;
-    const double length = thumb_->visible ? windowHeight_ * windowHeight_ / contentHeight_ : 0;
+    const double shown = windowHeight_ * windowHeight_ / contentHeight_;
+    const double length =
+        thumb_->visible ? std::min(std::max(shown, kLeastThumbLength), windowHeight_) : 0;
     grip_->style.height = length;
     bar_->style.height = length;
 }
 
+double ScrollList::thumbTravel() const {
+    return roundHalfUp(windowHeight_ - bar_->style.height);
+}
+
 void ScrollList::startDrag() {
     dragging_ = true;
-    input().startDrag(*thumb_, {thumb_->x, 0, 0, roundHalfUp(windowHeight_ - bar_->style.height)});
+    input().startDrag(*thumb_, {thumb_->x, 0, 0, thumbTravel()});
     runtimeStage().addEventListener(PointerEvent::MOVE, this, &ScrollList::followThumb);
     runtimeStage().addEventListener(PointerEvent::RELEASE, this, &ScrollList::stopDrag);
 }
 
 void ScrollList::followThumb() {
-    tweens().to(*content_, {.y = -roundHalfUp(contentHeight_ * thumb_->y / windowHeight_)},
+    // The thumb's whole travel spans all that lies beyond the window, so that at its lowest the
+    // last row meets the window's bottom edge, however long the thumb had to be kept.
+    const double hidden = contentHeight_ - windowHeight_;
+    const double share = thumbTravel() > 0 ? thumb_->y / thumbTravel() : 0;
+    tweens().to(*content_, {.y = -roundHalfUp(hidden * share)},
                 {.time = kScrollSeconds, .ease = Ease::OutQuint});
 }
 

@@ -21,6 +21,12 @@ public:
     void resize();
 
 private:
+    /// Puts the item below those before it.
+    void place(PrototypeGUIElement& item);
+    /// Fits the thumb's length to the share of the content that the window shows.
+    void fitThumb();
+    /// How far the thumb goes down.
+    double thumbTravel() const;
     void startDrag();
     void followThumb();
     void stopDrag();

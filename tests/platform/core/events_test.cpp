@@ -1,5 +1,8 @@
 #include "platform/core/events.h"
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -42,6 +45,44 @@ TEST(EventDispatcher, DeliversToASnapshotLessTheOwnersThatAreGone) {
     bus.dispatchEvent("ping");
 
     EXPECT_EQ(ear.heard, "1");
+}
+
+/// Enough listeners that the dispatcher forgets the stale ones several times on the way.
+TEST(EventDispatcher, KeepsOrderAndCountsATwiceAddedListenerOnceThroughManyChanges) {
+    constexpr int kEars = 100;
+    struct Numbered : Object {
+        Numbered(int number, std::vector<int>& heard) : number(number), heard(heard) {}
+        void hear() { heard.push_back(number); }
+        int number;
+        std::vector<int>& heard;
+    };
+    EventDispatcher bus;
+    std::vector<int> heard;
+    std::vector<std::unique_ptr<Numbered>> ears;
+    for (int number = 0; number < kEars; ++number) {
+        ears.push_back(std::make_unique<Numbered>(number, heard));
+        bus.addEventListener("ping", ears.back().get(), &Numbered::hear);
+    }
+    for (int number = 0; number < kEars; number += 2) {
+        bus.removeEventListener("ping", ears[number].get(), &Numbered::hear);
+    }
+    ears[1] = std::make_unique<Numbered>(1, heard);
+    for (const auto& ear : ears) {
+        bus.addEventListener("ping", ear.get(), &Numbered::hear);
+    }
+
+    bus.dispatchEvent("ping");
+
+    std::vector<int> expected;
+    for (int number = 3; number < kEars; number += 2) {
+        expected.push_back(number);
+    }
+    expected.insert(expected.end(), {0, 1});
+    for (int number = 2; number < kEars; number += 2) {
+        expected.push_back(number);
+    }
+    EXPECT_EQ(heard, expected) << "the odd ones kept their places, and the new first one and the "
+                                  "even ones came at the end";
 }
 
 TEST(EventDispatcher, KeepsOwnerAndDispatcherAliveWhileAHandlerRuns) {

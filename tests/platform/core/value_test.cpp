@@ -29,5 +29,18 @@ TEST(Record, KeepsTheOrderOfFirstSettingButComparesWithoutIt) {
     EXPECT_NE(record, (Record{{"a", 2}, {"b", "3"}}));
 }
 
+TEST(Record, MadeFromEntriesAsIfEachWereSet) {
+    const std::string longName = "a name too long to lie inside a string";
+    const Record record =
+        Record::fromEntries({{"b", 1}, {longName, 2}, {"b", 3}, {"c", 4}, {longName, 5}});
+
+    std::vector<std::string> names;
+    for (const auto& [name, value] : record) {
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"b", longName, "c"}));
+    EXPECT_EQ(record, (Record{{"b", 3}, {"c", 4}, {longName, 5}}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -54,5 +54,20 @@ TEST_F(ScrollListTest, FollowsTheThumbUntilItIsReleasedAnywhere) {
     EXPECT_EQ(at("thumb").y, 0);
 }
 
+TEST_F(ScrollListTest, KeepsAThumbAFingerCanTakeAndReachesTheEndOfAnyLength) {
+    constexpr int kRows = 1000;
+    constexpr double kLeastThumb = 44;
+    const auto first = addRows(kRows);
+    EXPECT_EQ(at("thumb").height(), kLeastThumb);
+
+    const Point grip = at("thumb").bounds(nullptr).center();
+    input().pointerDown(grip);
+    input().pointerMove(grip + Point{0, 400});
+    input().pointerUp(grip + Point{0, 400});
+    host.wait(1100);
+    EXPECT_EQ(at("thumb").y, 100 - kLeastThumb);
+    EXPECT_EQ(topOf(*first), 100 - kRows * 50) << "the last row meets the window's bottom edge";
+}
+
 }  // namespace
 }  // namespace portal_engine

@@ -89,6 +89,24 @@ TEST_F(Medals, EarlyUnlocksWaitForTheListAndGoOneAtATime) {
     EXPECT_EQ(first["unlocked"], Value(1));
 }
 
+TEST_F(Medals, AToastAndItsPictureAreMadeWhenTheMedalIsWonNotWhenTheListComes) {
+    const auto pictureRequests = [this] {
+        std::vector<std::string> pictures;
+        std::ranges::copy_if(
+            portal.requests(), std::back_inserter(pictures),
+            [](const std::string& path) { return path.starts_with("/pictures/"); });
+        return pictures;
+    };
+    activate();
+    awaitList();
+    host.wait(500);
+    EXPECT_THAT(pictureRequests(), IsEmpty());
+
+    unlock({"Pupil"});
+    host.wait(500);
+    EXPECT_THAT(pictureRequests(), SizeIs(1));
+}
+
 TEST_F(Medals, AGuestsMedalsGoTogetherAfterTheSignIn) {
     activate();
     awaitList();

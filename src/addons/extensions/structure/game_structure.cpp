@@ -20,7 +20,11 @@ Xml copyOf(pugi::xml_node element) {
 }  // namespace
 
 KelvarixGameStructure::KelvarixGameStructure(pugi::xml_node game, unsigned position)
-    : index(position), game_(copyOf(game)) {}
+    : index(position), document_(copyOf(game)), game_(document_.root()) {}
+
+KelvarixGameStructure::KelvarixGameStructure(const Xml& catalogue, pugi::xml_node game,
+                                             unsigned position)
+    : index(position), document_(catalogue), game_(game) {}
 
 KelvarixGameStructure KelvarixGameStructure::restore(const Value& stored) {
     const Xml game = parseXml(stored[kXmlKey].text()).value_or(Xml());
@@ -30,11 +34,11 @@ KelvarixGameStructure KelvarixGameStructure::restore(const Value& stored) {
 }
 
 std::string KelvarixGameStructure::id() const {
-    return game_.root().child_value("id");
+    return game_.child_value("id");
 }
 
 std::string KelvarixGameStructure::image() const {
-    return game_.root().child_value("image");
+    return game_.child_value("image");
 }
 
 std::string KelvarixGameStructure::version() const {
@@ -46,11 +50,11 @@ std::string KelvarixGameStructure::url() const {
 }
 
 Record KelvarixGameStructure::object() const {
-    return {{kXmlKey, toXmlText(game_.root())}, {kActiveKey, active}, {kIndexKey, index}};
+    return {{kXmlKey, toXmlText(game_)}, {kActiveKey, active}, {kIndexKey, index}};
 }
 
 pugi::xml_node KelvarixGameStructure::platformBlock() const {
-    return game_.root().child(std::string(KelvarixGameFrameworkAddons::instance().os()).c_str());
+    return game_.child(std::string(KelvarixGameFrameworkAddons::instance().os()).c_str());
 }
 
 }  // namespace addons

@@ -15,6 +15,8 @@ public:
 
     /// Keeps a copy of the `<game>` element.
     KelvarixGameStructure(pugi::xml_node game, unsigned position);
+    /// Shares the catalogue that holds the `<game>` element, which is cheaper than a copy.
+    KelvarixGameStructure(const platform::Xml& catalogue, pugi::xml_node game, unsigned position);
     /// From what `object` gave. A damaged record gives an entry with empty texts.
     static KelvarixGameStructure restore(const platform::Value& stored);
 
@@ -35,7 +37,9 @@ public:
 private:
     pugi::xml_node platformBlock() const;
 
-    platform::Xml game_;
+    /// Keeps the element's document alive.
+    platform::Xml document_;
+    pugi::xml_node game_;
 };
 
 }  // namespace addons

@@ -14,11 +14,7 @@ void FormAchivments::ini() {
     sp_form->touchable = false;
 }
 
-void FormAchivments::takeAchivments(const std::vector<Medal>& medals) {
-    for (const Medal& medal : medals) {
-        addToast(medal);
-    }
-}
+void FormAchivments::takeAchivments(const std::vector<Medal>& /*medals*/) {}
 
 void FormAchivments::takeAchivment(const Medal& medal) {
     AchivmentElement& toast = toastOf(medal);
@@ -28,19 +24,16 @@ void FormAchivments::takeAchivment(const Medal& medal) {
 
 AchivmentElement& FormAchivments::addToast(const Medal& medal) {
     auto skin = skin_module->element("AchivmentElement", "AssetAchivmentElement");
-    AchivmentElement& toast = *arr_achivment_.emplace_back(
-        std::make_shared<AchivmentElement>(*sp_form, std::move(skin), medal));
+    AchivmentElement& toast =
+        *(arr_achivment_[medal->id().value_or("")] =
+              std::make_shared<AchivmentElement>(*sp_form, std::move(skin), medal));
     toast.addEventListener(AchivmentElement::CLOSE, this, [this, &toast] { closeRanks(toast); });
     return toast;
 }
 
 AchivmentElement& FormAchivments::toastOf(const Medal& medal) {
-    for (const auto& toast : arr_achivment_) {
-        if (toast->structure_achivment().id() == medal->id()) {
-            return *toast;
-        }
-    }
-    return addToast(medal);
+    const auto made = arr_achivment_.find(medal->id().value_or(""));
+    return made != arr_achivment_.end() ? *made->second : addToast(medal);
 }
 
 void FormAchivments::closeRanks(const AchivmentElement& leaving) {

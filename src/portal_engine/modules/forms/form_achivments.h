@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "portal_engine/modules/forms/form.h"
@@ -20,7 +22,8 @@ public:
 
     void ini() override;
 
-    /// Prepares a hidden toast for each medal, so that its picture is in before it is won.
+    /// Takes note of the listed medals. Their toasts, with texts and pictures, are made when each
+    /// is first shown: a long list costs nothing before a medal is won.
     void takeAchivments(const std::vector<Medal>& medals);
     /// Shows the medal's toast.
     void takeAchivment(const Medal& medal);
@@ -30,7 +33,8 @@ private:
     AchivmentElement& toastOf(const Medal& medal);
     void closeRanks(const AchivmentElement& leaving);
 
-    std::vector<std::shared_ptr<AchivmentElement>> arr_achivment_;
+    /// The toasts made so far, by medal identifier.
+    std::unordered_map<std::string, std::shared_ptr<AchivmentElement>> arr_achivment_;
     /// Those on screen, from the bottom up.
     std::vector<AchivmentElement*> arr_active_;
 };

@@ -24,13 +24,16 @@ void fill(Sprite& holder, const std::shared_ptr<const Bitmap>& picture) {
 }  // namespace
 
 void GalleryManager::getImage(Sprite& holder, std::string_view url) {
-    arr_query_.push_back({std::string(url), &holder});
+    Waiting& waiting = waiting_[&holder];
+    ++waiting.requests;
+    arr_query_.push_back({std::string(url), &holder, &holder, waiting.clearings});
     serveQueue();
 }
 
 void GalleryManager::clear(Sprite& holder) {
-    std::erase_if(arr_query_,
-                  [&](const Request& request) { return request.sprite.get() == &holder; });
+    if (const auto found = waiting_.find(&holder); found != waiting_.end()) {
+        ++found->second.clearings;
+    }
     holder.removeChildren();
 }
 
@@ -38,15 +41,26 @@ void GalleryManager::serveQueue() {
     while (!arr_query_.empty()) {
         const Request request = arr_query_.front();
         const auto cached = arr_images_.find(request.url);
-        if (request.sprite && cached == arr_images_.end()) {
+        // A holder that is gone, or has been emptied since, wants the picture no more.
+        const bool wanted =
+            request.sprite && waiting_.at(request.holder).clearings == request.clearings;
+        if (wanted && cached == arr_images_.end()) {
             download(request.url);
             return;
         }
-        arr_query_.pop_front();
-        if (request.sprite) {
+        popFront();
+        if (wanted) {
             fill(*request.sprite, cached->second);
         }
     }
+}
+
+void GalleryManager::popFront() {
+    const auto waiting = waiting_.find(arr_query_.front().holder);
+    if (--waiting->second.requests == 0) {
+        waiting_.erase(waiting);
+    }
+    arr_query_.pop_front();
 }
 
 void GalleryManager::download(const std::string& url) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/core/bitmap.h"
 #include "platform/core/events.h"
@@ -35,13 +36,27 @@ private:
     struct Request {
         std::string url;
         platform::Weak<platform::Sprite> sprite;
+        /// The holder as it was asked for, to find its count by even when it is gone.
+        const platform::Sprite* holder;
+        /// The holder's clearings before the request; one more, and the request is dropped.
+        unsigned clearings;
+    };
+
+    /// The requests in the queue for one holder, and how often the holder was emptied meanwhile.
+    struct Waiting {
+        unsigned requests = 0;
+        unsigned clearings = 0;
     };
 
     void serveQueue();
+    /// Takes the front request off the queue.
+    void popFront();
     void download(const std::string& url);
 
     std::map<std::string, std::shared_ptr<const platform::Bitmap>> arr_images_;
     std::deque<Request> arr_query_;
+    /// By holder, so that emptying one costs the same however long the queue.
+    std::unordered_map<const platform::Sprite*, Waiting> waiting_;
     bool b_image_loading_ = false;
 };
 

@@ -1,0 +1,96 @@
+#include "platform/display/column.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/run.h"
+#include "platform/display/quad.h"
+
+namespace platform {
+namespace {
+
+constexpr int kRows = 1000;
+constexpr double kRowHeight = 10;
+constexpr double kWindowHeight = 50;
+
+/// A row that counts how often it is drawn and hit-tested.
+class CountedRow final : public Quad {
+public:
+    CountedRow() : Quad(100, kRowHeight, kWhite) {}
+
+    DisplayObject* hitTest(Point point) override {
+        ++tested;
+        return Quad::hitTest(point);
+    }
+
+    mutable int drawn = 0;
+    int tested = 0;
+
+protected:
+    void draw(DrawList& list, const DrawState& state) const override {
+        ++drawn;
+        Quad::draw(list, state);
+    }
+};
+
+/// A long column scrolled to its middle, seen through a window five rows high.
+class ColumnTest : public testing::Test {
+protected:
+    ColumnTest() {
+        window->clipRect = Rect{0, 0, 100, kWindowHeight};
+        for (int index = 0; index < kRows; ++index) {
+            rows.push_back(column->add<CountedRow>());
+            rows.back()->y = index * kRowHeight;
+        }
+        column->y = -kRows / 2 * kRowHeight;
+    }
+
+    int drawnRows() const {
+        int count = 0;
+        for (const auto& row : rows) {
+            count += row->drawn;
+        }
+        return count;
+    }
+
+    int testedRows() const {
+        int count = 0;
+        for (const auto& row : rows) {
+            count += row->tested;
+        }
+        return count;
+    }
+
+    platform::Run run;
+    std::shared_ptr<Sprite> window = std::make_shared<Sprite>();
+    std::shared_ptr<Column> column = window->add<Column>();
+    std::vector<std::shared_ptr<CountedRow>> rows;
+};
+
+TEST_F(ColumnTest, DrawsAndHitsOnlyTheRowsThatTheClipShows) {
+    DrawList list;
+    window->render(list, {});
+    EXPECT_LE(drawnRows(), 6) << "five rows show, and the sixth touches the window's edge";
+    EXPECT_EQ(rows[kRows / 2]->drawn, 1);
+    EXPECT_EQ(rows[kRows / 2 + 4]->drawn, 1);
+
+    EXPECT_EQ(window->hitTest({50, 25}), rows[kRows / 2 + 2].get());
+    EXPECT_LE(testedRows(), 2);
+    EXPECT_EQ(window->hitTest({50, kWindowHeight + 5}), nullptr) << "below the clip";
+}
+
+TEST_F(ColumnTest, DrawsEveryRowWithoutAClip) {
+    window->clipRect.reset();
+    DrawList list;
+    window->render(list, {});
+    EXPECT_EQ(drawnRows(), kRows);
+    EXPECT_EQ(window->hitTest({50, -kRows / 2 * kRowHeight + 5}), rows.front().get());
+}
+
+TEST_F(ColumnTest, FindsARowThatReachesIntoViewFromAbove) {
+    rows[kRows / 2 - 1]->scaleY = 2;
+    rows[kRows / 2]->visible = false;
+    EXPECT_EQ(window->hitTest({50, 5}), rows[kRows / 2 - 1].get());
+}
+
+}  // namespace
+}  // namespace platform
