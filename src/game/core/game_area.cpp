@@ -173,6 +173,10 @@ void GameArea::loseLevel() {
     }
 }
 
+bool GameArea::isLevelOver() {
+    return gameProxy().outcome != Outcome::Open || global().isLevelFinish;
+}
+
 void GameArea::desposeGame() {
     delayTimer_.stop();
     LevelsManager::getInstance().SaveGameData(true);

@@ -46,6 +46,9 @@ public:
     bool isFinishGame(std::string_view unitId);
     /// The board is full. Does nothing when the level has an outcome already.
     void loseLevel();
+    /// The level has its outcome, or an end or pause screen is up, from then until the next level
+    /// is set up. Nothing is sold meanwhile: that set-up empties the queue.
+    static bool isLevelOver();
 
     /// Hands the panels the bonus counts of the save, or those of the level's start.
     static void loadBonuses(bool fromSnapshot = false);
