@@ -103,7 +103,8 @@ SavedGame LevelsManager::assembleRecord(bool withField) {
         rewindLostSurvival(record);
     } else if (global().isLevelFinish) {
         rewindToLevelStart(record);
-    } else if (withField && !model.arrUnitsOnField.empty()) {
+    } else if (withField && (model.isSurvival() || !model.arrUnitsOnField.empty())) {
+        // A survival game is continued from its board as it is, so an empty one is written too.
         record.fieldElems = model.boardToSave();
     }
     if (model.gameType == Constants::GAME_LOAD_SURVIVAL &&
