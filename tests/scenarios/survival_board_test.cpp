@@ -31,4 +31,17 @@ TEST_F(SurvivalBoard, AnEmptyBoardIsSavedAsEmpty) {
     EXPECT_EQ(board(), "") << "the poisoned unit stays gone";
 }
 
+TEST_F(SurvivalBoard, AStepIsSavedWithTheDynamicUnitsWhereTheyMoved) {
+    plantSurvival("D");
+    configure({{}});
+    startGame(kContinueSurvival);
+    // Out of the wandering unit's reach, and too far apart to merge.
+    for (const auto& [row, column] : {std::pair{5, 5}, {5, 3}, {3, 5}}) {
+        place(row, column);
+        EXPECT_EQ(storedBoard(kSurvivalStore), board());
+    }
+    continueAfterARestart();
+    EXPECT_EQ(number("steps"), 7 + 3);
+}
+
 }  // namespace

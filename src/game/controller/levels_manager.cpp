@@ -78,7 +78,23 @@ void LevelsManager::saveLevelStart() {
 }
 
 void LevelsManager::SaveGameData(bool withField) {
+    if (holds_ > 0 && gameProxy().isSurvival()) {
+        ++heldSaves_;
+        return;
+    }
     StorageDataManager::getInstance().saveGameData(assembleRecord(withField));
+}
+
+void LevelsManager::releaseSaves() {
+    if (--holds_ > 0 || heldSaves_ == 0) {
+        return;
+    }
+    // The first save of a continued game keeps the stored bonuses; a later one of the same turn
+    // would have written the current ones over them.
+    if (std::exchange(heldSaves_, 0) > 1) {
+        isFirstStepByContinueRelax_ = true;
+    }
+    SaveGameData(true);
 }
 
 void LevelsManager::saveIfSurvival() {
