@@ -3,6 +3,7 @@
 #include "game/controller/bonus_manager.h"
 #include "game/controller/storage_data_manager.h"
 #include "game/core/events/game_events.h"
+#include "game/core/game_area.h"
 #include "game/data/game_proxy.h"
 #include "game/data/global.h"
 #include "game/utils/game_utils.h"
@@ -115,7 +116,9 @@ SavedGame LevelsManager::assembleRecord(bool withField) {
                      .money = global().money,
                      .steps = global().steps,
                      .bonuses = BonusManager::getInstanse().getBonusDataToSave()};
-    if (model.isSurvival() && model.outcome == Outcome::Lost) {
+    // Not before the score has gone out: a game left or killed meanwhile would lose it.
+    if (model.isSurvival() && model.outcome == Outcome::Lost &&
+        GameArea::getInstance().isLossScoreSent()) {
         rewindLostSurvival(record);
     } else if (global().isLevelFinish) {
         rewindToLevelStart(record);
