@@ -107,16 +107,35 @@ TEST_F(Publisher, SurvivalEarnsItsMedalAtStep500AndSendsItsScoreWhenLost) {
 }
 
 TEST_F(Publisher, ALostSurvivalGameSendsItsScoreOnceHoweverItIsLeft) {
+    const auto fillTheBoard = [this] {
+        tap(tile(1, 1));
+        EXPECT_TRUE(waitUntil([] { return game::gameProxy().outcome == game::Outcome::Lost; }));
+    };
     const struct {
         const char* name;
-        std::function<void()> leave;
+        std::function<void()> loseAndLeave;
     } cases[] = {
-        {"restarted", [this] { choose(kRestart); }},
-        {"left by the failure screen", [this] { choose(kMenu); }},
+        {"restarted",
+         [&] {
+             fillTheBoard();
+             choose(kRestart);
+         }},
+        {"left by the failure screen",
+         [&] {
+             fillTheBoard();
+             choose(kMenu);
+         }},
         {"paused before the failure screen",
-         [this] {
+         [&] {
+             fillTheBoard();
              EXPECT_EQ(readStore(kSurvivalStore)["steps"].toInt(), 8) << "no fresh start yet";
              choose(kPause);
+         }},
+        {"paused while the last unit flies",
+         [&] {
+             tap(tile(1, 1));
+             tap(centerOf(kPause));
+             EXPECT_EQ(game::gameProxy().outcome, game::Outcome::Open);
          }},
     };
     for (const auto& test : cases) {
@@ -127,9 +146,7 @@ TEST_F(Publisher, ALostSurvivalGameSendsItsScoreOnceHoweverItIsLeft) {
         listenToThePortal();
         startGame(kContinueSurvival);
         calls.clear();
-        tap(tile(1, 1));
-        EXPECT_TRUE(waitUntil([] { return game::gameProxy().outcome == game::Outcome::Lost; }));
-        test.leave();
+        test.loseAndLeave();
         wait(kCurtainMs);
         EXPECT_EQ(std::ranges::count_if(calls,
                                         [](const std::string& call) {

@@ -170,6 +170,11 @@ void GameArea::loseLevel() {
     if (gameProxy().outcome == Outcome::Open && !global().isLevelFinish) {
         gameProxy().outcome = Outcome::Lost;
         lossScoreSent_ = false;
+        if (gameFinished_) {
+            // The last unit landed after the game was left, so no failure screen will open.
+            sendLossScore();
+            return;
+        }
         LevelsManager::getInstance().saveIfSurvival();
         createForm(Forms::LevelFailForm, kOutcomeDelayMs);
     }

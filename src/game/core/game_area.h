@@ -44,7 +44,8 @@ public:
     /// Tests whether the unit just set has won the level. A level is won once, and a win replaces a
     /// loss whose screen has not opened yet.
     bool isFinishGame(std::string_view unitId);
-    /// The board is full. Does nothing when the level has an outcome already.
+    /// The board is full. Does nothing when the level has an outcome already. In a survival game
+    /// that has been left meanwhile, the score goes out at once.
     void loseLevel();
     /// Sends the score of a lost survival game, once, however the game is left, and then saves the
     /// fresh start that follows.
