@@ -163,7 +163,7 @@ void GameForm::pause() {
 
 void GameForm::openShop() {
     // What it sold would be thrown away with the level, its price kept.
-    if (!GameArea::getInstance().isLevelOver()) {
+    if (!GameArea::isLevelOver()) {
         GameArea::getInstance().createForm(Forms::Shop);
     }
 }
