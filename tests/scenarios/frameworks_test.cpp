@@ -5,6 +5,7 @@
 #include "addons/extensions/more_games_module.h"
 #include "addons/view/more_games_natificator_image.h"
 #include "dev_portal/dev_portal.h"
+#include "pilot/readiness.h"
 #include "pilot/sighting.h"
 #include "platform/codec/json.h"
 #include "platform/core/log.h"
@@ -23,6 +24,15 @@ using testing::IsEmpty;
 
 class Frameworks : public support::Scenario {
 protected:
+    static std::optional<pilot::Sighting> badge() {
+        for (const pilot::Sighting& seen : pilot::visibleObjects()) {
+            if (dynamic_cast<addons::KelvarixMoreGamesNatificatorImage*>(seen.object)) {
+                return seen;
+            }
+        }
+        return std::nullopt;
+    }
+
     /// Visible, and drawn over its button.
     static bool badgeShows() {
         const auto objects = pilot::visibleObjects();
@@ -81,11 +91,19 @@ TEST_F(Frameworks, GamesNewSinceAnOfflineStartAreAnnouncedUntilTheyHaveBeenSeen)
     const DevPortal portal;
     restart();
     settings().catalogue_host = portal.origin();
-    bootToMainMenu();
+    bool faint = false;
+    pilot::Readiness menu("_AssetMainMenuPlayBtn");
+    EXPECT_TRUE(waitUntil([&] {
+        faint |= badge() && badge()->alpha < 1;
+        return menu.check();
+    }));
+    EXPECT_FALSE(faint) << "it is drawn at once, and does not fade in with the menu";
     EXPECT_TRUE(badgeShows());
+    const Rect rest = badge()->area();
     pressWhenReady("_AssetMainMenuPlayBtn");
     waitUntilReady("_AssetBackBtn");
-    EXPECT_TRUE(waitUntil([] { return !badgeShows(); })) << "it leaves with its button";
+    EXPECT_TRUE(badgeShows());
+    EXPECT_EQ(badge()->area(), rest) << "it stays where its button rests";
     press("_AssetBackBtn");
     command("deactivate");
     EXPECT_EQ(toJson(effects("native").back()["args"]),

@@ -101,7 +101,7 @@ TEST_F(Lifecycle, NoPressBesideAnEndScreenCostsTheWin) {
     place(0, 0);
     pressThePlayScreensButtons();
     choose(kNext);
-    // The shop had the offers of the level before.
+    // The shop sells nothing once the level is won, and so does not open.
     EXPECT_EQ(screens(), "GameForm,HelpForm");
     EXPECT_EQ(readStore(kCampaignStore)["level"].text(), "level_2");
     press("_AssetCloseBtn");
@@ -109,10 +109,9 @@ TEST_F(Lifecycle, NoPressBesideAnEndScreenCostsTheWin) {
 
     win();
     pressThePlayScreensButtons();
-    for (const char* dialog : {"HelpForm", "Shop"}) {
-        pressWhenReady("_AssetCloseBtn");
-        waitUntilGone(dialog);
-    }
+    EXPECT_EQ(screens(), "GameForm,HelpForm,LevelResultForm");
+    pressWhenReady("_AssetCloseBtn");
+    waitUntilGone("HelpForm");
     choose(kNext);
     win();
     press(kNext);

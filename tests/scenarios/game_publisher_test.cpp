@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "game/data/game_proxy.h"
 #include "platform/core/scheduler.h"
 #include "portal_api/classes/portal_engine.h"
 #include "portal_api/classes/tavrolin_api_actions.h"
@@ -101,6 +104,59 @@ TEST_F(Publisher, SurvivalEarnsItsMedalAtStep500AndSendsItsScoreWhenLost) {
     EXPECT_THAT(calls,
                 ElementsAre(MatchesRegex("action_unlock_medal,[0-9a-f]{32},Endless Life,0"),
                             MatchesRegex("action_submit_score,[0-9a-f]{32},Relax Mode,900.*")));
+}
+
+TEST_F(Publisher, ALostSurvivalGameSendsItsScoreOnceHoweverItIsLeft) {
+    const auto fillTheBoard = [this] {
+        tap(tile(1, 1));
+        EXPECT_TRUE(waitUntil([] { return game::gameProxy().outcome == game::Outcome::Lost; }));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> loseAndLeave;
+    } cases[] = {
+        {"restarted",
+         [&] {
+             fillTheBoard();
+             choose(kRestart);
+         }},
+        {"left by the failure screen",
+         [&] {
+             fillTheBoard();
+             choose(kMenu);
+         }},
+        {"paused before the failure screen",
+         [&] {
+             fillTheBoard();
+             EXPECT_EQ(readStore(kSurvivalStore)["steps"].toInt(), 8) << "no fresh start yet";
+             choose(kPause);
+         }},
+        {"paused while the last unit flies",
+         [&] {
+             tap(tile(1, 1));
+             tap(centerOf(kPause));
+             EXPECT_EQ(game::gameProxy().outcome, game::Outcome::Open);
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        quit();
+        plantSurvival("2 3 / 4");
+        configure({{}}, 2);
+        listenToThePortal();
+        startGame(kContinueSurvival);
+        calls.clear();
+        test.loseAndLeave();
+        wait(kCurtainMs);
+        EXPECT_EQ(std::ranges::count_if(calls,
+                                        [](const std::string& call) {
+                                            return call.starts_with("action_submit_score") &&
+                                                   call.find("Relax Mode,900") != call.npos;
+                                        }),
+                  1);
+        EXPECT_EQ(readStore(kSurvivalStore)["steps"].toInt(), 0);
+        EXPECT_EQ(storedBoard(kSurvivalStore), "");
+    }
 }
 
 TEST_F(Publisher, TheRatingPromptFollowsCertainLevelsOnly) {

@@ -1,6 +1,7 @@
 #include "game/controller/game_field_manager.h"
 
 #include "game/controller/bonus_manager.h"
+#include "game/controller/levels_manager.h"
 #include "game/controller/merge_search.h"
 #include "game/controller/storage_data_manager.h"
 #include "game/controller/units_manager.h"
@@ -44,8 +45,10 @@ void GameFieldManager::dropUnit(const UnitPtr& unit) {
         return;
     }
     recordUnit(unit, *tile);
+    LevelsManager::getInstance().holdSaves();
     facade().sendNotification(Constants::SET_UNIT_ON_TILE, Placement{unit, *tile});
     moveUnitsToRandomFreeTiles();
+    LevelsManager::getInstance().releaseSaves();
     GameArea::newPanelCommand(Constants::CREATE_UNIT);
 }
 

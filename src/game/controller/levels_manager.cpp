@@ -3,6 +3,7 @@
 #include "game/controller/bonus_manager.h"
 #include "game/controller/storage_data_manager.h"
 #include "game/core/events/game_events.h"
+#include "game/core/game_area.h"
 #include "game/data/game_proxy.h"
 #include "game/data/global.h"
 #include "game/utils/game_utils.h"
@@ -79,7 +80,23 @@ void LevelsManager::saveLevelStart() {
 }
 
 void LevelsManager::SaveGameData(bool withField) {
+    if (holds_ > 0 && gameProxy().isSurvival()) {
+        ++heldSaves_;
+        return;
+    }
     StorageDataManager::getInstance().saveGameData(assembleRecord(withField));
+}
+
+void LevelsManager::releaseSaves() {
+    if (--holds_ > 0 || heldSaves_ == 0) {
+        return;
+    }
+    // The first save of a continued game keeps the stored bonuses; a later one of the same turn
+    // would have written the current ones over them.
+    if (std::exchange(heldSaves_, 0) > 1) {
+        isFirstStepByContinueRelax_ = true;
+    }
+    SaveGameData(true);
 }
 
 void LevelsManager::saveIfSurvival() {
@@ -100,11 +117,14 @@ SavedGame LevelsManager::assembleRecord(bool withField) {
                      .money = global().money,
                      .steps = global().steps,
                      .bonuses = BonusManager::getInstanse().getBonusDataToSave()};
-    if (model.isSurvival() && model.outcome == Outcome::Lost) {
+    // Not before the score has gone out: a game left or killed meanwhile would lose it.
+    if (model.isSurvival() && model.outcome == Outcome::Lost &&
+        GameArea::getInstance().isLossScoreSent()) {
         rewindLostSurvival(record);
     } else if (global().isLevelFinish) {
         rewindToLevelStart(record);
-    } else if (withField && !model.arrUnitsOnField.empty()) {
+    } else if (withField && (model.isSurvival() || !model.arrUnitsOnField.empty())) {
+        // A survival game is continued from its board as it is, so an empty one is written too.
         record.fieldElems = model.boardToSave();
     }
     if (model.gameType == Constants::GAME_LOAD_SURVIVAL &&

@@ -32,6 +32,12 @@ public:
     /// The same after a charge of a bonus has been bought or spent.
     void saveChangedStock();
 
+    /// A turn has begun. A survival game is saved at its end, so that the record shows the board
+    /// after the dynamic units' moves, and what is asked for meanwhile waits.
+    void holdSaves() { ++holds_; }
+    /// The turn has ended: a save that waited is written.
+    void releaseSaves();
+
 private:
     void onClear();
     void saveLevelStart();
@@ -42,6 +48,9 @@ private:
     int levelNum_ = 0;
     /// A continued survival game has been saved before. Its first save keeps the stored bonuses.
     bool isFirstStepByContinueRelax_ = false;
+    int holds_ = 0;
+    /// Saves asked for while held.
+    int heldSaves_ = 0;
 };
 
 }  // namespace game

@@ -35,7 +35,8 @@ bool ShopManager::isShopItemAvailable(std::string_view id) {
 
 bool ShopManager::buyUnit(std::string_view id) const {
     const ShopVO* item = getShopElementInfoById(id);
-    if (!item) {
+    // A shop that was open when the level ended sells nothing more.
+    if (!item || GameArea::isLevelOver()) {
         return false;
     }
     if (item->price > global().money) {

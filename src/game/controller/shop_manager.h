@@ -20,7 +20,8 @@ public:
     /// Whether the current level's list of shop items offers it.
     static bool isShopItemAvailable(std::string_view id);
 
-    /// Pays, delivers and closes the shop. With too little money it only dims the shop.
+    /// Pays, delivers and closes the shop. With too little money it only dims the shop; once the
+    /// level is over it does nothing.
     bool buyUnit(std::string_view id) const;
     static void slowAlphaShop(bool dim = false);
 

@@ -5,6 +5,7 @@
 #include "game/controller/levels_manager.h"
 #include "game/controller/medals_manager.h"
 #include "game/controller/particle_manager.h"
+#include "game/controller/publisher_services.h"
 #include "game/controller/score_manager.h"
 #include "game/controller/sounds_repository.h"
 #include "game/controller/storage_data_manager.h"
@@ -173,13 +174,34 @@ void GameArea::winLevel(std::string_view unitId) {
 void GameArea::loseLevel() {
     if (gameProxy().outcome == Outcome::Open && !global().isLevelFinish) {
         gameProxy().outcome = Outcome::Lost;
+        lossScoreSent_ = false;
+        if (gameFinished_) {
+            // The last unit landed after the game was left, so no failure screen will open.
+            sendLossScore();
+            return;
+        }
         LevelsManager::getInstance().saveIfSurvival();
         createForm(Forms::LevelFailForm, kOutcomeDelayMs);
     }
 }
 
+void GameArea::sendLossScore() {
+    if (!gameProxy().isSurvival() || gameProxy().outcome != Outcome::Lost ||
+        std::exchange(lossScoreSent_, true)) {
+        return;
+    }
+    submitScore(kSurvivalBoard, global().score, ScoreKind::Final);
+    LevelsManager::getInstance().saveIfSurvival();
+}
+
+bool GameArea::isLevelOver() {
+    return gameProxy().outcome != Outcome::Open || global().isLevelFinish;
+}
+
 void GameArea::desposeGame() {
     delayTimer_.stop();
+    // Left before the failure screen, which would have sent it.
+    sendLossScore();
     LevelsManager::getInstance().SaveGameData(true);
     startCurtain();
     facade().sendNotification(Constants::GAME_FINISHED);

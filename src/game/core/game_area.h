@@ -44,8 +44,17 @@ public:
     /// Tests whether the unit just set has won the level. A level is won once, and a win replaces a
     /// loss whose screen has not opened yet.
     bool isFinishGame(std::string_view unitId);
-    /// The board is full. Does nothing when the level has an outcome already.
+    /// The board is full. Does nothing when the level has an outcome already. In a survival game
+    /// that has been left meanwhile, the score goes out at once.
     void loseLevel();
+    /// Sends the score of a lost survival game, once, however the game is left, and then saves the
+    /// fresh start that follows.
+    void sendLossScore();
+    /// The lost survival game's score has gone out, so that its save may start afresh.
+    bool isLossScoreSent() const { return lossScoreSent_; }
+    /// The level has its outcome, or an end or pause screen is up, from then until the next level
+    /// is set up. Nothing is sold meanwhile: that set-up empties the queue.
+    static bool isLevelOver();
 
     /// Hands the panels the bonus counts of the save, or those of the level's start.
     static void loadBonuses(bool fromSnapshot = false);
@@ -75,6 +84,7 @@ private:
     bool isFirstStart_ = true;
     bool gameFinished_ = false;
     bool closing_ = false;
+    bool lossScoreSent_ = false;
     int curtains_ = 0;
     std::vector<FormClass> creations_;
     std::vector<FormClass> destructions_;

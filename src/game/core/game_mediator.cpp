@@ -4,6 +4,7 @@
 
 #include "game/controller/bonus_manager.h"
 #include "game/controller/game_field_manager.h"
+#include "game/controller/levels_manager.h"
 #include "game/controller/particle_manager.h"
 #include "game/controller/score_manager.h"
 #include "game/controller/sounds_repository.h"
@@ -101,8 +102,10 @@ void GameMediator::onCompleteTweenUnit(const Placement& placement) {
     GameFieldManager& field = GameFieldManager::getInstance();
     // A merge that landed during the flight has made its own result the current unit.
     field.setCurrentUnit(placement.unit);
+    LevelsManager::getInstance().holdSaves();
     receiveUnit(placement);
     field.moveUnitsToRandomFreeTiles();
+    LevelsManager::getInstance().releaseSaves();
     GameArea::getInstance().isFinishGame(placement.unit->name);
 }
 

@@ -145,7 +145,6 @@ void MainMenu::create() {
     // While its button still rests in its place: the badge does not follow the flights.
     moreGamesBadge_ =
         global().container->add<addons::KelvarixMoreGamesNatificatorImage>(element(kMoreGames));
-    moreGamesBadge_->alpha = 0;
     // Later, since a screen is brought to the front once it has built itself.
     scheduler().post({this, &MainMenu::putBadgeAboveMenu});
     createMenus();
@@ -244,7 +243,6 @@ void MainMenu::switchMenus() {
         fade(*element(scenery), first ? 0 : 1);
     }
     fade(*quad_, first ? 0 : kDimAlpha);
-    fade(*moreGamesBadge_, first ? 1 : 0);
 }
 
 void MainMenu::onButton(std::string_view buttonName) {

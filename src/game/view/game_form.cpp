@@ -143,7 +143,7 @@ void GameForm::onButton(std::string_view buttonName) {
     if (buttonName == "_AssetGameHelpBtn") {
         GameArea::getInstance().createForm(Forms::HelpForm);
     } else if (buttonName == "_AssetGameShopBtn") {
-        GameArea::getInstance().createForm(Forms::Shop);
+        openShop();
     } else if (buttonName == "_AssetGamePauseBtn") {
         pause();
     }
@@ -158,6 +158,13 @@ void GameForm::pause() {
     } else if (!area.isCurtainClosing() && gameProxy().outcome != Outcome::Won) {
         // A closing curtain would take the screen away again and leave the board frozen.
         area.createForm(Forms::LevelFailForm);
+    }
+}
+
+void GameForm::openShop() {
+    // What it sold would be thrown away with the level, its price kept.
+    if (!GameArea::isLevelOver()) {
+        GameArea::getInstance().createForm(Forms::Shop);
     }
 }
 

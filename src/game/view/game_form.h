@@ -62,6 +62,7 @@ private:
     void createBonusUnit(std::string_view bonusId, platform::Point position, bool shown);
     void activateElements();
     static void pause();
+    static void openShop();
 
     static void takeFromQueue(const UnitPtr& unit, const platform::Touch& touch);
     void takeFromPanel(const UnitPtr& bonus, const platform::Touch& touch);

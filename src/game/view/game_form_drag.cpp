@@ -69,7 +69,7 @@ void GameForm::takeFromPanel(const UnitPtr& bonus, const Touch& touch) {
         return;
     }
     if (panel.count() == 0) {
-        GameArea::getInstance().createForm(Forms::Shop);
+        openShop();
         return;
     }
     // The stand-by unit, which the next touch on this panel takes.

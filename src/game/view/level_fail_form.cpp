@@ -1,11 +1,9 @@
 #include "game/view/level_fail_form.h"
 
-#include "game/controller/publisher_services.h"
 #include "game/controller/score_manager.h"
 #include "game/core/game_area.h"
 #include "game/core/language/language_dictionary.h"
 #include "game/data/game_proxy.h"
-#include "game/data/global.h"
 #include "platform/display/frame_clip.h"
 
 using namespace platform;
@@ -24,9 +22,7 @@ void LevelFailForm::create() {
         element<FrameClip>("banner")->setCurrentFrame(kGivenUpFrame);
         element<FrameClip>("scene")->setCurrentFrame(kGivenUpFrame);
     }
-    if (gameProxy().isSurvival()) {
-        submitScore(kSurvivalBoard, global().score, ScoreKind::Final);
-    }
+    GameArea::getInstance().sendLossScore();
 }
 
 void LevelFailForm::onChoice(std::string_view buttonName) {

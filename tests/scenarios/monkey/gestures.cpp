@@ -107,6 +107,31 @@ Script Gestures::next(Mood mood) {
     return {};
 }
 
+Script Gestures::atASeam() {
+    // Leaving and buying most of all.
+    static constexpr std::string_view kBeneath[] = {
+        "_AssetGameShopBtn", "_AssetGameShopBtn",     "_AssetGamePauseBtn",    "_AssetGamePauseBtn",
+        "_AssetGameHelpBtn", "_AssetUnitBonusPoison", "_AssetUnitBonusTablet", "UnitStaticGood1",
+        "UnitStaticGood2",   "UnitStaticGood3",       "UnitBonusPoison",       "UnitBonusTablet",
+        "_AssetNextBtn",     "_AssetRestartBtn",      "_AssetMenutBtn",        "_AssetCloseBtn"};
+    constexpr int kShortestWaitMs = 16;
+    constexpr int kLongestWaitMs = 250;
+    switch (dice_.below(10)) {
+        case 0:
+            return {"deactivate", fmt::format("wait {}", dice_.below(kLongestWaitMs)), "activate"};
+        case 1:
+            return tapTile();
+        case 2:
+            return carryUnit();
+        case 3:
+            return {fmt::format("wait {}", dice_.between(kShortestWaitMs, kLongestWaitMs))};
+        default: {
+            const auto seen = pilot::findOnScreen(dice_.pick(kBeneath));
+            return {at("tap", seen ? seen->shownArea().center() : anywhere())};
+        }
+    }
+}
+
 Script Gestures::letGo() {
     Script script;
     for (int id = 0; id < kFingers; ++id) {

@@ -23,6 +23,9 @@ public:
     Gestures(Dice& dice, std::string picture) : dice_(dice), picture_(std::move(picture)) {}
 
     Script next(Mood mood);
+    /// For the moments between screens: as a level ends, beside an end screen or the pause
+    /// screen, under the curtain, with the shop or help open. What is covered is tapped as well.
+    Script atASeam();
     /// Takes every finger off the screen.
     Script letGo();
 

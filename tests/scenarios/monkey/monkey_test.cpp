@@ -7,8 +7,10 @@
 
 #include "dev_portal/dev_portal.h"
 #include "game/core/game_area.h"
+#include "game/data/forms_proxy.h"
 #include "game/data/game_proxy.h"
 #include "pilot/board_check.h"
+#include "pilot/effects.h"
 #include "platform/codec/json.h"
 #include "platform/codec/picture.h"
 #include "platform/core/strings.h"
@@ -17,6 +19,8 @@
 #include "platform/display/runtime_stage.h"
 #include "scenarios/game_fixture.h"
 #include "scenarios/monkey/gestures.h"
+#include "scenarios/monkey/ledger.h"
+#include "scenarios/monkey/score_watch.h"
 #include "scenarios/portal_scenario.h"
 #include "support/environment.h"
 
@@ -76,7 +80,9 @@ protected:
         }
         settle();
         findTheMainMenu();
-        fmt::print("monkey: {} inputs; met {}\n", inputs_, toJson(met_));
+        fmt::print(
+            "monkey: {} inputs, {} at seams; {} purchases and {} level ends checked; met {}\n",
+            inputs_, seamInputs_, ledger_.purchases(), ledger_.levelEnds(), toJson(met_));
     }
 
 private:
@@ -114,6 +120,7 @@ private:
                        {"", "12aD", '3', 1}},
                       dice_.between(3, 6), std::move(options));
         }
+        watchTheGame();
         setUpThePage();
     }
 
@@ -139,7 +146,14 @@ private:
     void startAgain() {
         trace("# the program starts again");
         restart();
+        watchTheGame();
         setUpThePage();
+    }
+
+    /// Before the first command of a run.
+    void watchTheGame() {
+        scores_.watch();
+        ledger_.forget();
     }
 
     void enterAnyGame() {
@@ -157,7 +171,10 @@ private:
 
     void burst(Mood mood) {
         for (int left = dice_.between(1, mood == Mood::Playing ? 150 : 50); left > 0; --left) {
-            for (const std::string& line : gestures_.next(mood)) {
+            const bool seam = isAtASeam() && !dice_.oneIn(3);
+            seamInputs_ += seam ? 1 : 0;
+            const Script script = seam ? gestures_.atASeam() : gestures_.next(mood);
+            for (const std::string& line : script) {
                 inputs_ += perform(line) && !line.starts_with("wait") ? 1 : 0;
             }
             DrawList list;
@@ -168,6 +185,16 @@ private:
             HeadlessHost::picture();
         }
     }
+
+    /// Where screens meet, and faults hide.
+    static bool isAtASeam() {
+        const game::GameArea& area = game::GameArea::getInstance();
+        return isOpen(game::Forms::GameForm) &&
+               (game::GameArea::isLevelOver() || area.isCurtainRunning() ||
+                isOpen(game::Forms::Shop) || isOpen(game::Forms::HelpForm));
+    }
+
+    static bool isOpen(game::FormClass form) { return game::FormsProxy::openForm(form) != nullptr; }
 
     /// The player comes back to a window that is large enough to play in, and lets the game rest.
     void settle() {
@@ -226,10 +253,22 @@ private:
     /// False when the pilot finds nothing to do it with, such as an object of that name.
     bool perform(const std::string& line) {
         trace(line);
+        scores_.setOwnCall(line.starts_with("api "));
         const bool done = tryCommand(line)["ok"].toFlag();
+        scores_.setOwnCall(false);
         refuse(pilot::findBrokenRule());
+        refuse(ledger_.after(scores_.take(nativeCalls()), isIos() || scores_.hasEngine()));
         return done;
     }
+
+    static List nativeCalls() {
+        List calls;
+        std::ranges::copy_if(pilot::takeEffects(), std::back_inserter(calls),
+                             [](const Value& effect) { return effect["kind"].text() == "native"; });
+        return calls;
+    }
+
+    bool isIos() const { return kPlatforms[GetParam() % std::size(kPlatforms)] == "ios"; }
 
     void refuse(const std::optional<std::string>& fault) {
         if (!fault) {
@@ -263,7 +302,10 @@ private:
     Dice dice_{static_cast<std::uint64_t>(GetParam())};
     Gestures gestures_{dice_,
                        folder.write("picture.png", asText(encodePng(Bitmap(40, 30, 0xff2288aa))))};
+    ScoreWatch scores_;
+    Ledger ledger_;
     int inputs_ = 0;
+    int seamInputs_ = 0;
     Record met_;
 };
 

@@ -1,0 +1,111 @@
+// What a level's end does to what the player has paid for.
+
+#include <functional>
+
+#include "game/data/game_proxy.h"
+#include "scenarios/game_fixture.h"
+
+using namespace platform;
+using support::TestLevel;
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+/// Won by a tap on the first tile, which merges into the goal and pays 100.
+const TestLevel kOneMoveLevel{.board = ". 1 1", .goal = '2', .goalCount = 1};
+constexpr int kMoneyAfterTheWin = 5100;
+constexpr std::string_view kBoughtUnit = "UnitStaticGood2";
+
+class LevelEnd : public support::GameScenario {
+protected:
+    void startTwoLevels() {
+        configure({kOneMoveLevel, kOneMoveLevel});
+        startGame(kNewCampaign);
+    }
+
+    void winInOneTap() {
+        tap(tile(0, 0));
+        waitForTheWin();
+    }
+
+    void waitForTheWin() {
+        EXPECT_TRUE(waitUntil([] { return game::gameProxy().outcome == game::Outcome::Won; }));
+    }
+
+    /// The way a player reaches the shop beside an end screen, whose button does not cover it.
+    void tryToBuy() {
+        tap(centerOf(kShop));
+        wait(kShopFadeMs);
+        if (shows(kBoughtUnit)) {
+            press(kBoughtUnit);
+        }
+        wait(kTurnMs);
+    }
+
+    static constexpr double kShopFadeMs = 100;
+};
+
+TEST_F(LevelEnd, NothingIsBoughtOnceTheLevelIsWon) {
+    const struct {
+        const char* name;
+        std::function<void()> shop;
+        std::string_view leaveBy;
+    } cases[] = {
+        {"a shop opened before the win",
+         [this] {
+             tap(tile(0, 0));
+             tap(centerOf(kShop));
+             waitForTheWin();
+             press(kBoughtUnit);
+         },
+         kNext},
+        {"in the 600 ms before the result screen",
+         [this] {
+             winInOneTap();
+             tryToBuy();
+         },
+         kMenu},
+        {"over the result screen, then Next",
+         [this] {
+             winInOneTap();
+             waitUntilReady(kNext);
+             tryToBuy();
+         },
+         kNext},
+        {"over the result screen, then Menu",
+         [this] {
+             winInOneTap();
+             waitUntilReady(kNext);
+             tryToBuy();
+         },
+         kMenu},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        quit();
+        startTwoLevels();
+        test.shop();
+        EXPECT_THAT(effectNames("sound"), Not(Contains("AssetSoundBuy")));
+        waitUntilReady(test.leaveBy);
+        choose(test.leaveBy);
+        EXPECT_EQ(readStore(kCampaignStore)["money"].toInt(), kMoneyAfterTheWin);
+        if (test.leaveBy == kNext) {
+            EXPECT_EQ(number("money"), kMoneyAfterTheWin);
+            EXPECT_EQ(queue(), "1111");
+        } else {
+            startGame(kContinueCampaign);
+            EXPECT_EQ(number("money"), kMoneyAfterTheWin);
+        }
+    }
+}
+
+TEST_F(LevelEnd, WhatIsBoughtDuringPlayIsDeliveredAndPaidOnce) {
+    startTwoLevels();
+    tryToBuy();
+    EXPECT_EQ(queue(), "2111");
+    EXPECT_EQ(number("money"), 5000 - 900);
+    EXPECT_THAT(effectNames("sound"), Contains("AssetSoundBuy"));
+}
+
+}  // namespace

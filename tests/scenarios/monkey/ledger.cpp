@@ -1,0 +1,140 @@
+#include "scenarios/monkey/ledger.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/controller/bonus_manager.h"
+#include "game/controller/shop_manager.h"
+#include "game/controller/units_manager.h"
+#include "game/data/forms_proxy.h"
+#include "game/data/game_units_repository.h"
+#include "game/data/global.h"
+
+using namespace game;
+
+namespace support {
+namespace {
+
+constexpr std::string_view kCampaignBoard = "Arcade Mode";
+constexpr std::string_view kSurvivalBoard = "Relax Mode";
+
+constexpr std::string_view kWares[] = {
+    GameUnitsRepository::UNITSTATIC_GOOD_1, GameUnitsRepository::UNITSTATIC_GOOD_2,
+    GameUnitsRepository::UNITSTATIC_GOOD_3, GameUnitsRepository::UNITBONUS_POISON,
+    GameUnitsRepository::UNITBONUS_TABLET,
+};
+
+bool holds(const Units& units, const UnitPtr& unit) {
+    return std::ranges::find(units, unit) != units.end();
+}
+
+/// Every unit of the queue is new: a level has been set up.
+bool isRenewed(const Units& before, const Units& after) {
+    return !before.empty() &&
+           std::ranges::none_of(after, [&](const UnitPtr& unit) { return holds(before, unit); });
+}
+
+bool isDelivered(std::string_view ware, const Units& queueBefore, const Units& queueAfter,
+                 int chargesBefore, int chargesAfter) {
+    if (UnitsManager::isBonus(ware)) {
+        return chargesAfter == chargesBefore + 1;
+    }
+    // A bought unit becomes the front one.
+    return !queueAfter.empty() && queueAfter.back()->name == ware &&
+           !holds(queueBefore, queueAfter.back());
+}
+
+}  // namespace
+
+Ledger::Stand Ledger::standNow() {
+    const auto form = FormsProxy::openForm(Forms::GameForm);
+    if (!form) {
+        return {};
+    }
+    Stand stand{.form = form.get(),
+                .money = global().money,
+                .queue = UnitsManager::getInstance().arrUnitsInBoard(),
+                .outcome = gameProxy().outcome,
+                .levelOver = gameProxy().outcome != Outcome::Open || global().isLevelFinish,
+                .survival = gameProxy().isSurvival()};
+    for (const auto& [id, bonus] : BonusManager::getInstanse().getBonusDataToSave()) {
+        stand.charges.emplace(id, bonus.count.value_or(0));
+    }
+    return stand;
+}
+
+std::optional<std::string> Ledger::after(const std::vector<std::string>& sent, bool seesScores) {
+    const Stand was = std::exchange(stand_, standNow());
+    if (std::exchange(fresh_, false)) {
+        owed_.reset();
+        return std::nullopt;
+    }
+    if (auto fault = checkMoney(was, stand_)) {
+        return fault;
+    }
+    if (!seesScores) {
+        owed_.reset();
+        return std::nullopt;
+    }
+    return checkScores(was, stand_, sent);
+}
+
+int Ledger::chargesOf(const Stand& stand, std::string_view bonus) {
+    const auto found = stand.charges.find(bonus);
+    return found != stand.charges.end() ? found->second : 0;
+}
+
+std::optional<std::string> Ledger::checkMoney(const Stand& was, const Stand& now) {
+    // A game starts or ends, or a level is set up.
+    if (!was.form || was.form != now.form || isRenewed(was.queue, now.queue)) {
+        return std::nullopt;
+    }
+    const int change = now.money - was.money;
+    if (change >= 0) {
+        return std::nullopt;
+    }
+    for (const std::string_view ware : kWares) {
+        const ShopVO* item = ShopManager::getInstance().getShopElementInfoById(ware);
+        // Payments that arrive in the same frames can only make up for a part of the price.
+        if (item && change >= -item->price &&
+            isDelivered(ware, was.queue, now.queue, chargesOf(was, ware), chargesOf(now, ware))) {
+            ++purchases_;
+            return was.levelOver
+                       ? std::optional(fmt::format("{} was sold after the level ended", ware))
+                       : std::nullopt;
+        }
+    }
+    return fmt::format("the money fell by {} with nothing delivered", -change);
+}
+
+std::optional<std::string> Ledger::checkScores(const Stand& was, const Stand& now,
+                                               const std::vector<std::string>& sent) {
+    const bool sameGame = was.form && was.form == now.form;
+    if (sameGame && now.outcome != was.outcome) {
+        if (now.outcome == Outcome::Won && !now.survival) {
+            owed_ = Owed{now.form, std::string(kCampaignBoard)};
+        } else if (now.outcome == Outcome::Lost && now.survival) {
+            owed_ = Owed{now.form, std::string(kSurvivalBoard)};
+        }
+    }
+    for (const std::string& board : sent) {
+        if (!owed_ || owed_->board != board) {
+            return fmt::format("a score went to {} with no level ended for it", board);
+        }
+        ++owed_->sent;
+    }
+    const bool movedOn = owed_ && (owed_->form != now.form || now.outcome == Outcome::Open);
+    if (movedOn) {
+        ++levelEnds_;
+        if (const int count = std::exchange(owed_, std::nullopt)->sent; count != 1) {
+            return fmt::format("the game moved on from a level's end that sent {} scores", count);
+        }
+    }
+    if (owed_ && owed_->sent > 1) {
+        return fmt::format("{} scores went to {} for one level's end", owed_->sent, owed_->board);
+    }
+    return std::nullopt;
+}
+
+}  // namespace support
