@@ -111,7 +111,7 @@ pugi::xml_node ModuleSiteList::setOrDefault(std::string_view site) const {
 
 std::string ModuleSiteList::address(std::string_view site, std::string_view language,
                                     const char* kind) const {
-    const std::string listed = addressIn(sites_, site, language, kind);
+    std::string listed = addressIn(sites_, site, language, kind);
     if (!downloaded_ || listed.empty() || TrustPolicy::maySeeSession(listed)) {
         return listed;
     }
