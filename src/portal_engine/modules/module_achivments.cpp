@@ -87,8 +87,8 @@ void ModuleAchivments::iniAchivments(const List& rows) {
         }
     }
     variables.set("arr_achivments", List(arr_achivments_.begin(), arr_achivments_.end()));
-    if (!arr_achivments_.empty()) {
-        auto* toasts = getFormByID<FormAchivments>(kToasts);
+    auto* toasts = getFormByID<FormAchivments>(kToasts);
+    if (toasts && !arr_achivments_.empty()) {
         toasts->activateForm();
         toasts->takeAchivments(arr_achivments_);
     }
@@ -138,7 +138,9 @@ void ModuleAchivments::unlock(const Unlock& call) {
     send({medal}, kSendUnlocked);
     // The toast shows above whatever has come onto the stage since.
     EngineGlobal::stage().addChild(sp_module);
-    getFormByID<FormAchivments>(kToasts)->takeAchivment(medal);
+    if (auto* toasts = getFormByID<FormAchivments>(kToasts)) {
+        toasts->takeAchivment(medal);
+    }
 }
 
 void ModuleAchivments::send(const Medals& medals, std::string_view command) {

@@ -1,6 +1,7 @@
 #include "portal_engine/modules/module_context_menu.h"
 
 #include "platform/display/runtime_stage.h"
+#include "platform/services/link_opener.h"
 #include "platform/store/settings.h"
 #include "portal_api/classes/tavrolin_api_actions.h"
 #include "portal_api/classes/tavrolin_api_game_info.h"
@@ -71,8 +72,10 @@ void ModuleContextMenu::addLink(std::string_view phrase, std::string_view link, 
     const auto open = [link] {
         EngineGlobal::engine().action({TavrolinApiActions::NAVIGATE, link});
     };
+    // Offline the item is shown but takes no choice, since opening its link is all it does.
     menu_->items.push_back({.caption = EngineDictionary::getTranslationByName(phrase),
                             .separatorBefore = separated,
+                            .enabled = canOpenLinks(),
                             .onSelect = {this, open}});
 }
 

@@ -65,7 +65,9 @@ void ModuleLogin::handlerRemotingGetUserProfileByLogin(const RemotingReply& repl
         return;
     }
     if (reply.code == UserGateway::FIELDS_ERROR) {
-        getFormByID(kDialog)->setErrorFields(reply.errorFields);
+        if (Form* dialog = getFormByID(kDialog)) {
+            dialog->setErrorFields(reply.errorFields);
+        }
         execute(kShowDialog);
     } else {
         execute(":form:alert:set:error_get_user_profile_by_login");

@@ -118,7 +118,9 @@ void ModulePreloader::handlerLoadingGameComplete() {
 
 void ModulePreloader::handlerOnResultIntro() {
     const bool cameForLevel = EngineGlobal::module_get_level().level_data().has_value();
-    getModuleByID<ModuleIntro>(":module:intro")->show(cameForLevel);
+    if (auto* intro = getModuleByID<ModuleIntro>(":module:intro")) {
+        intro->show(cameForLevel);
+    }
 }
 
 }  // namespace portal_engine

@@ -49,7 +49,9 @@ void ModuleSendLevel::activate(const List& arguments) {
 
 void ModuleSendLevel::handlerRemotingSendLevel(const RemotingReply& reply) {
     if (reply.code == GameGateway::FIELDS_ERROR) {
-        getFormByID(":form:send_level")->setErrorFields(reply.errorFields);
+        if (Form* dialog = getFormByID(":form:send_level")) {
+            dialog->setErrorFields(reply.errorFields);
+        }
         execute(":form:send_level:set:send_level");
     } else {
         offerLink(reply, GameGateway::LEVEL_URL);

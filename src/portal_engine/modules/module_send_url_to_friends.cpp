@@ -27,7 +27,9 @@ void ModuleSendUrlToFriends::handlerRemotingSendUrlToFriends(const RemotingReply
     if (reply.ok()) {
         execute(":function:handlerOnResult");
     } else if (reply.code == GameGateway::FIELDS_ERROR) {
-        getFormByID(":form:send_url_to_friends")->setErrorFields(reply.errorFields);
+        if (Form* dialog = getFormByID(":form:send_url_to_friends")) {
+            dialog->setErrorFields(reply.errorFields);
+        }
         execute(":form:send_url_to_friends:set:send_url_to_friends");
     } else {
         execute(":form:alert:set:error_send_url");

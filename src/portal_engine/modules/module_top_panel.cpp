@@ -65,8 +65,8 @@ void ModuleTopPanel::handlerRemotingUserLogout(const RemotingReply& reply) {
     // A session that the portal does not know has ended already.
     if (reply.ok() || reply.code == UserGateway::SESSION_ERROR) {
         signOut();
-    } else {
-        getFormByID<FormTopPanel>(kPanel)->enableLogout();
+    } else if (auto* panel = getFormByID<FormTopPanel>(kPanel)) {
+        panel->enableLogout();
     }
 }
 

@@ -13,6 +13,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 using ContextMenuTest = RuntimeFixture;
 using LanguageStrip = RuntimeFixture;
@@ -41,6 +42,17 @@ TEST_F(ContextMenuTest, OffersThePortalsLinksUnlessSwitchedOff) {
     loadSettings("<context_menu>0</context_menu>");
     EngineGlobal::module_context_menu().activate();
     EXPECT_THAT(captions(), IsEmpty());
+}
+
+TEST_F(ContextMenuTest, OfflineItsLinksAreShownWithoutTakingAChoice) {
+    settings() = Settings();
+    EngineGlobal::module_context_menu().activate();
+    loadServedSettings();
+    const auto& items = EngineGlobal::module_context_menu().getContextMenu()->items;
+    ASSERT_THAT(items, SizeIs(4));
+    for (const auto& item : items) {
+        EXPECT_FALSE(item.enabled) << item.caption;
+    }
 }
 
 TEST_F(ContextMenuTest, ChoosingALanguageMovesTheMarkAndTranslates) {

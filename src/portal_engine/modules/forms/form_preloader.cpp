@@ -1,6 +1,7 @@
 #include "portal_engine/modules/forms/form_preloader.h"
 
 #include "platform/core/numbers.h"
+#include "platform/services/link_opener.h"
 #include "platform/tween/tweener.h"
 #include "portal_api/tavrolin_api_constants.h"
 #include "portal_engine/engine.h"
@@ -118,8 +119,13 @@ double FormPreloader::addPartnerLogo(double top) {
 std::shared_ptr<Sprite> FormPreloader::addLogo(const std::shared_ptr<SkinItem>& skin) {
     auto logo = branding_.emplace_back(skin->element("Logo"));
     logo->name = skin == skin_module ? "logo" : "partner_logo";
-    logo->handCursor = true;
     content_->addChild(logo);
+    // A logo's only work is its link, so while no link can be opened it is only a picture.
+    if (!canOpenLinks()) {
+        logo->touchable = false;
+        return logo;
+    }
+    logo->handCursor = true;
     listen(*logo, PointerEvent::CLICK,
            [skin] { EngineGlobal::getURL(skin->link(), EngineGlobal::kNewWindow, "preloader"); });
     return logo;

@@ -132,6 +132,18 @@ TEST_F(FormPreloaderTest, StacksThePartnersLogoAboveThePortalsAndBothLeadAway) {
     EXPECT_THAT(outside->opened, AllOf(SizeIs(2), Each(EndsWith("utm_medium=preloader"))));
 }
 
+TEST_F(FormPreloaderTest, OfflineTheLogosTakeNoPressSinceTheyCouldOnlyOpenALink) {
+    settings() = Settings();
+    start(true, "", /*partner=*/true);
+    for (const std::string_view name : {"logo", "partner_logo"}) {
+        ASSERT_THAT(all(name), SizeIs(1)) << name;
+        EXPECT_FALSE(all(name).at(0)->touchable) << name;
+        EXPECT_FALSE(all(name).at(0)->handCursor) << name;
+        press(name);
+    }
+    EXPECT_THAT(outside->opened, IsEmpty());
+}
+
 TEST_F(FormPreloaderTest, LeavesTheLogoOutWhenTheSettingsSaySo) {
     start(true, "<preloader_logo>0</preloader_logo>");
     EXPECT_THAT(all("logo"), IsEmpty());
