@@ -48,7 +48,7 @@ Record::Record(std::initializer_list<std::pair<std::string_view, Value>> entries
     }
 }
 
-Record Record::fromEntries(std::vector<Entry> entries) {
+Record Record::fromEntries(std::vector<Entry>&& entries) {
     Record record;
     // Reserved, so that the names that the places are found by never move.
     record.entries_.reserve(entries.size());

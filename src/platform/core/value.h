@@ -28,7 +28,7 @@ public:
     Record(std::initializer_list<std::pair<std::string_view, Value>> entries);
     /// The entries in their order, a name that comes again keeping its first place and taking the
     /// later value, as `set` would have it. Unlike a `set` for each, it costs one look an entry.
-    static Record fromEntries(std::vector<Entry> entries);
+    static Record fromEntries(std::vector<Entry>&& entries);
     Record(const Record& other);
     Record(Record&& other) noexcept;
     Record& operator=(const Record& other);

@@ -55,17 +55,18 @@ ModuleAchivments::ModuleAchivments()
 }
 
 void ModuleAchivments::activate(const List& /*arguments*/) {
-    const auto begin = [this] {
-        // Also with medals off, since the medal list waits for the save's result.
-        EngineGlobal::engine().addEventListener(EngineEvent::USER_IS_LOGINED, this,
-                                                &ModuleAchivments::onSignIn);
-        if (EngineGlobal::module_game_info().achivments()) {
-            PrototypeModule::activate();
-        } else {
-            iniAchivments({});
-        }
-    };
-    EngineGlobal::module_game_info().whenLoaded({this, begin});
+    EngineGlobal::module_game_info().whenLoaded({this, &ModuleAchivments::begin});
+}
+
+void ModuleAchivments::begin() {
+    // Also with medals off, since the medal list waits for the save's result.
+    EngineGlobal::engine().addEventListener(EngineEvent::USER_IS_LOGINED, this,
+                                            &ModuleAchivments::onSignIn);
+    if (EngineGlobal::module_game_info().achivments()) {
+        PrototypeModule::activate();
+    } else {
+        iniAchivments({});
+    }
 }
 
 void ModuleAchivments::handlerStageResize() {

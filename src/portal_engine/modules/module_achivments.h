@@ -56,6 +56,8 @@ private:
     void handlerRemotingTakeAchivmentsAfterLogin(const RemotingReply& reply);
     void handlerErrorRemotingTakeAchivmentsAfterLogin();
 
+    /// Starts the module once the game settings are in, which say whether medals are on.
+    void begin();
     void iniAchivments(const platform::List& rows);
     void onSignIn();
     void unlock(const Unlock& call);
