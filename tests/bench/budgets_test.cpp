@@ -2,12 +2,16 @@
 
 #include "bench/drawing_meter.h"
 #include "bench/memory_use.h"
+#include "bench/portal_session.h"
 #include "bench/session.h"
 
 namespace bench {
 namespace {
 
 constexpr int kMostDrawCalls = 20;
+/// Both longer than a leader board's window.
+constexpr int kFewRows = 100;
+constexpr int kManyRows = 400;
 
 /// The parts of the speed budgets that are counts, and so the same on any machine.
 class Budgets : public testing::Test {
@@ -50,6 +54,22 @@ TEST_F(Budgets, PlayingOnDoesNotGrowTheHeap) {
     session.play(kPlacements);
 
     EXPECT_LT(heapInUse() - before, kPlacements * kBytesPerPlacement);
+}
+
+/// Only what the window shows is rasterised, so a longer board makes no more bitmaps.
+TEST(LongLists, OpeningALeaderBoardMakesTheBitmapsOfTheRowsItShowsAndNoMore) {
+    const auto bitmapsMadeOpening = [](int rows) {
+        PortalSession session;
+        const std::string avatar = session.portal().origin() + "/pictures/avatar/1/40x40.png";
+        session.portal().fail("getScore",
+                              dev_portal::Failure::reply(leaderBoardReply(rows, avatar)));
+        session.start();
+        const std::uint64_t before = newestBitmap();
+        const DrawingMeter drawing;
+        session.openLeaderBoard();
+        return newestBitmap() - before;
+    };
+    EXPECT_EQ(bitmapsMadeOpening(kManyRows), bitmapsMadeOpening(kFewRows));
 }
 
 }  // namespace

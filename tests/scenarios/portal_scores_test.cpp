@@ -286,4 +286,36 @@ TEST_F(PortalScores, TheLeaderBoardKeepsThePlayersChoiceThroughAFailureAndASignI
     EXPECT_THAT(events(), ElementsAre("event_view_score_done"));
 }
 
+TEST_F(PortalScores, ALongBoardShowsTheRowsThatItsThumbBringsIntoView) {
+    constexpr int kRows = 300;
+    List rows;
+    for (int rating = 1; rating <= kRows; ++rating) {
+        rows.emplace_back(
+            Record{{"rating", rating},
+                   {"user_nickname", fmt::format("Player {}", rating)},
+                   {"score", kRows - rating},
+                   {"user_avatar_40x40", portal->origin() + "/pictures/avatar/1/40x40.png"}});
+    }
+    portal->fail("getScore", Failure::reply(dev_portal::success(
+                                 Record{{"game_name", "Ostrevane"},
+                                        {"leader_board", Record{{"leader_board_sort", "filter_top"},
+                                                                {"structure", List{}},
+                                                                {"score", std::move(rows)}}}})));
+    startAsGuest();
+    api("viewScore", {arcade});
+    awaitDialog(Dialog::kLeaderBoard);
+    EXPECT_TRUE(showsText("Player 4"));
+    EXPECT_FALSE(showsText(fmt::format("Player {}", kRows)));
+
+    const Rect thumb = areaOf("thumb");
+    drag(thumb.center(), thumb.center() + Point{0, 2000});
+    wait(1500);
+    EXPECT_TRUE(showsText(fmt::format("Player {}", kRows)));
+    EXPECT_FALSE(showsText("Player 4"));
+
+    drag(areaOf("thumb").center(), thumb.center() - Point{0, 2000});
+    wait(1500);
+    EXPECT_TRUE(showsText("Player 4"));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/core/bitmap.h"
 #include "platform/display/frame.h"
 #include "platform/display/runtime_stage.h"
 #include "platform/host/batches.h"
@@ -34,6 +35,10 @@ void DrawingMeter::onFrame() {
         std::max(counts_.mostDrawCalls, static_cast<int>(batchesOf(next_).size()));
     counts_.rasterised += static_cast<int>(fresh.size());
     std::swap(shown_, next_);
+}
+
+std::uint64_t newestBitmap() {
+    return Bitmap(1, 1).revision();
 }
 
 }  // namespace bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/object.h"
 #include "platform/display/draw_list.h"
 
@@ -31,5 +33,9 @@ private:
     platform::DrawList next_;
     std::uint64_t newestRevision_ = 0;
 };
+
+/// The number of the newest bitmap. Every bitmap gets a number of its own, the next one up, so the
+/// difference of two counts the bitmaps made between them, whether they were drawn or not.
+std::uint64_t newestBitmap();
 
 }  // namespace bench

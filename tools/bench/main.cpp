@@ -16,7 +16,6 @@
 #include "bench/session.h"
 #include "pilot/sighting.h"
 #include "platform/codec/amf_packet.h"
-#include "platform/core/bitmap.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/frame.h"
 #include "platform/display/sprite.h"
@@ -167,11 +166,6 @@ std::unique_ptr<PortalSession> leaderBoardSession(int rows) {
     session->portal().fail("getScore", dev_portal::Failure::reply(leaderBoardReply(rows, avatar)));
     session->start();
     return session;
-}
-
-/// Every bitmap gets a number of its own, the next one up: those made while drawn or not.
-std::uint64_t newestBitmap() {
-    return Bitmap(1, 1).revision();
 }
 
 /// Opens a list of the benchmark's number of rows in a fresh session each round, and times that

@@ -1,6 +1,7 @@
 #include "platform/core/events.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,25 @@ TEST(EventDispatcher, KeepsOwnerAndDispatcherAliveWhileAHandlerRuns) {
     bus->dispatchEvent("ping");
 
     EXPECT_TRUE(watched.expired());
+}
+
+TEST(EventDispatcher, AnOwnerAtTheAddressOfOneThatIsGoneListensAfresh) {
+    EventDispatcher bus;
+    std::optional<Ear> ear;
+    ear.emplace();
+    const Ear* address = &*ear;
+    bus.addEventListener("ping", &*ear, &Ear::first);
+    bus.addEventListener("pong", &*ear, &Ear::first);
+    ear.reset();
+    ear.emplace();
+    ASSERT_EQ(&*ear, address);
+
+    bus.addEventListener("ping", &*ear, &Ear::first);
+    bus.dispatchEvent("ping");
+    bus.dispatchEvent("pong");
+    EXPECT_EQ(ear->heard, "1") << "not taken for a listener added twice, nor heir to the other";
+    bus.removeEventListener("ping", &*ear, &Ear::first);
+    EXPECT_FALSE(bus.hasEventListener("ping"));
 }
 
 }  // namespace
