@@ -6,6 +6,7 @@
 #include "game/controller/medals_manager.h"
 #include "game/controller/particle_manager.h"
 #include "game/controller/publisher_services.h"
+#include "game/controller/score_courier.h"
 #include "game/controller/score_manager.h"
 #include "game/controller/sounds_repository.h"
 #include "game/controller/storage_data_manager.h"
@@ -125,6 +126,7 @@ void GameArea::onFormAdded(const GameEvents& event) {
 
 void GameArea::nextLevel(int step, bool end) {
     delayTimer_.stop();
+    ScoreCourier::getInstance().deliverWaiting();
     if (step == 0) {
         restoreLevelStart();
     }
@@ -200,6 +202,7 @@ bool GameArea::isLevelOver() {
 
 void GameArea::desposeGame() {
     delayTimer_.stop();
+    ScoreCourier::getInstance().deliverWaiting();
     // Left before the failure screen, which would have sent it.
     sendLossScore();
     LevelsManager::getInstance().SaveGameData(true);
