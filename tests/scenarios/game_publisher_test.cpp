@@ -159,6 +159,15 @@ TEST_F(Publisher, ALostSurvivalGameSendsItsScoreOnceHoweverItIsLeft) {
              EXPECT_EQ(readStore(kSurvivalStore)["steps"].toInt(), 8) << "no fresh start yet";
              choose(kPause);
          }},
+        {"killed before the failure screen",
+         [&] {
+             fillTheBoard();
+             restart();
+             listenToThePortal();
+             startGame(kContinueSurvival);
+             EXPECT_EQ(board(), "2 3 / 4 1") << "the step that lost it";
+             waitUntilReady(kRestart);
+         }},
         {"paused while the last unit flies",
          [&] {
              tap(tile(1, 1));
