@@ -184,8 +184,9 @@ TEST_F(Lifecycle, ContinueAfterALostSurvivalGameBeginsOnAnEmptyBoard) {
         [&] { choose(kMenu); },
         [&] { restart(); },
         [&] {
+            // As older versions left a lost game: its board kept, its steps gone.
             quit();
-            plantSurvival("2 3 / 4 5");
+            plantSurvival("2 3 / 4 5", 0);
             restart();
         },
     };

@@ -17,10 +17,12 @@ using testing::MatchesRegex;
 
 namespace {
 
+constexpr double kBetweenLooksMs = 50;
+
 /// An engine that lets the game start, and notes every later action as one line.
 class Listener final : public PortalEngine {
 public:
-    explicit Listener(std::vector<std::string>& calls) : calls_(calls) {}
+    Listener(std::vector<std::string>& calls, const bool& busy) : calls_(calls), busy_(busy) {}
 
     Value action(const List& arguments) override {
         if (arguments.front().text() == TavrolinApiActions::INI) {
@@ -31,6 +33,8 @@ public:
         return true;
     }
 
+    bool modal() const override { return busy_; }
+
 private:
     void letTheGameStart() {
         dispatchEvent(TavrolinApiInternalEvent(TavrolinApiInternalEvent::ENGINE_MODAL_FORM, 0));
@@ -40,13 +44,15 @@ private:
     }
 
     std::vector<std::string>& calls_;
+    /// A dialog of the portal covers the game.
+    const bool& busy_;
 };
 
 class Publisher : public support::GameScenario {
 protected:
     void listenToThePortal() {
         engines().add(EngineRegistry::kBuiltIn,
-                      [this] { return std::make_shared<Listener>(calls); });
+                      [this] { return std::make_shared<Listener>(calls, portalBusy); });
     }
 
     std::vector<std::string> nativeCalls() {
@@ -66,6 +72,7 @@ protected:
     }
 
     std::vector<std::string> calls;
+    bool portalBusy = false;
 };
 
 TEST_F(Publisher, TheFirstLevelIsWonByOneTapAndEarnsItsMedal) {
@@ -80,6 +87,27 @@ TEST_F(Publisher, TheFirstLevelIsWonByOneTapAndEarnsItsMedal) {
     EXPECT_THAT(
         calls,
         Contains(MatchesRegex("action_submit_temporary_score,[0-9a-f]{32},Arcade Mode,200.*")));
+}
+
+TEST_F(Publisher, AScoreHeldByAPortalDialogGoesOutBeforeTheLevelIsPlayedAgain) {
+    launch();
+    listenToThePortal();
+    startGame(kNewCampaign);
+    pressWhenReady("_AssetCloseBtn");
+    waitUntilGone("HelpForm");
+    portalBusy = true;
+    press("0_1_tile");
+    waitUntilReady(kRestart);
+    // Between two of the looks by which a held score finds that the dialog has gone.
+    wait(kBetweenLooksMs);
+    calls.clear();
+    portalBusy = false;
+    press(kRestart);
+    EXPECT_THAT(
+        calls,
+        ElementsAre(MatchesRegex("action_submit_temporary_score,[0-9a-f]{32},Arcade Mode,200.*")));
+    wait(kCurtainMs);
+    EXPECT_EQ(calls.size(), 1);
 }
 
 TEST_F(Publisher, OnIosTheGameServiceGetsMedalsAndScores) {
@@ -130,6 +158,15 @@ TEST_F(Publisher, ALostSurvivalGameSendsItsScoreOnceHoweverItIsLeft) {
              fillTheBoard();
              EXPECT_EQ(readStore(kSurvivalStore)["steps"].toInt(), 8) << "no fresh start yet";
              choose(kPause);
+         }},
+        {"killed before the failure screen",
+         [&] {
+             fillTheBoard();
+             restart();
+             listenToThePortal();
+             startGame(kContinueSurvival);
+             EXPECT_EQ(board(), "2 3 / 4 1") << "the step that lost it";
+             waitUntilReady(kRestart);
          }},
         {"paused while the last unit flies",
          [&] {

@@ -96,7 +96,9 @@ protected:
             rehearse(fmt::format("press {}", button));
         }
         rehearse(fmt::format("wait {}", kCurtainMs));
-        EXPECT_EQ(screens(), "GameForm");
+        // One killed after the step that filled its board comes back to its failure screen.
+        const bool lost = game::gameProxy().outcome == game::Outcome::Lost;
+        EXPECT_EQ(screens(), lost ? "GameForm,LevelFailForm" : "GameForm");
         firstMove_ = script_.size();
         return positions_.back();
     }

@@ -22,6 +22,9 @@ public:
 
     /// Sends the score at once, or as soon as no portal dialog covers the game.
     void send(std::string id, std::string name, int score, bool final);
+    /// Hands over at once what waits and may go, before the game moves on from the level whose
+    /// score it is: between two looks the player may already have closed the dialog and chosen.
+    void deliverWaiting();
 
 private:
     struct Parcel {
@@ -33,8 +36,6 @@ private:
 
     static bool portalIsBusy();
     static void deliver(const Parcel& parcel);
-    /// Hands over what waits, until the portal is busy again.
-    void deliverWaiting();
 
     std::deque<Parcel> waiting_;
     platform::Timer retry_;

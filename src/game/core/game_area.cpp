@@ -6,6 +6,7 @@
 #include "game/controller/medals_manager.h"
 #include "game/controller/particle_manager.h"
 #include "game/controller/publisher_services.h"
+#include "game/controller/score_courier.h"
 #include "game/controller/score_manager.h"
 #include "game/controller/sounds_repository.h"
 #include "game/controller/storage_data_manager.h"
@@ -25,10 +26,18 @@ namespace {
 /// Outlasts a closing curtain, which would close the screen again at once.
 constexpr double kOutcomeDelayMs = 600;
 
-/// The mode's save. A board without a free tile allows no move, so it reads as no board at 0 steps.
+bool isFull(const FieldElements& board) {
+    return std::ssize(board) >= location().tileCount();
+}
+
+/// The mode's save. A board without a free tile allows no move, so it reads as no board at 0 steps,
+/// as older saves kept it after the game's fresh start. Only a survival game lost by its last step,
+/// whose failure screen never came and whose score never went out, still counts its steps: it is
+/// shown as it was left, and lost again.
 SavedGame playableSave() {
     SavedGame save = StorageDataManager::getInstance().getSavedGameData();
-    if (save.fieldElems && std::ssize(*save.fieldElems) >= location().tileCount()) {
+    if (save.fieldElems && isFull(*save.fieldElems) &&
+        !(gameProxy().isSurvival() && save.steps > 0)) {
         save.fieldElems.reset();
         save.steps = 0;
     }
@@ -125,6 +134,7 @@ void GameArea::onFormAdded(const GameEvents& event) {
 
 void GameArea::nextLevel(int step, bool end) {
     delayTimer_.stop();
+    ScoreCourier::getInstance().deliverWaiting();
     if (step == 0) {
         restoreLevelStart();
     }
@@ -141,9 +151,14 @@ void GameArea::nextLevel(int step, bool end) {
     LevelsManager::getInstance().nextLevel(step);
     layOutLevel();
 
+    const bool continuesALoss = isFirstStart_ && gameProxy().isContinued() &&
+                                gameProxy().isSurvival() && isFull(gameProxy().fieldElements());
     isFirstStart_ = false;
     global().isLevelFinish = false;
     gameProxy().outcome = Outcome::Open;
+    if (continuesALoss) {
+        loseLevel();
+    }
     if (location().showHelpPage() != 0) {
         createForm(Forms::HelpForm);
     }
@@ -200,6 +215,7 @@ bool GameArea::isLevelOver() {
 
 void GameArea::desposeGame() {
     delayTimer_.stop();
+    ScoreCourier::getInstance().deliverWaiting();
     // Left before the failure screen, which would have sent it.
     sendLossScore();
     LevelsManager::getInstance().SaveGameData(true);

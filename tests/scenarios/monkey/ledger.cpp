@@ -111,7 +111,9 @@ std::optional<std::string> Ledger::checkMoney(const Stand& was, const Stand& now
 std::optional<std::string> Ledger::checkScores(const Stand& was, const Stand& now,
                                                const std::vector<std::string>& sent) {
     const bool sameGame = was.form && was.form == now.form;
-    if (sameGame && now.outcome != was.outcome) {
+    // A game continued from the step that lost it is lost again as it begins.
+    const bool begunLost = !sameGame && now.form && now.outcome != Outcome::Open;
+    if ((sameGame && now.outcome != was.outcome) || begunLost) {
         if (now.outcome == Outcome::Won && !now.survival) {
             owed_ = Owed{now.form, std::string(kCampaignBoard)};
         } else if (now.outcome == Outcome::Lost && now.survival) {
