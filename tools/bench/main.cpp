@@ -330,6 +330,7 @@ void mergeCatalogue(State& state) {
     int writesInTheFrame = 0;
     int writesAfter = 0;
     double longestAfterMs = 0;
+    double longestBeforeMs = 0;
     for ([[maybe_unused]] auto round : state) {
         session.host().wait(kBetweenUpdatesMs);
         merged = false;
@@ -337,6 +338,8 @@ void mergeCatalogue(State& state) {
         std::pair<double, bool> merging;
         while (!merged) {
             merging = frame();
+            // The frames that receive and read the catalogue before it is merged.
+            longestBeforeMs = std::max(longestBeforeMs, merged ? 0.0 : merging.first);
         }
         writesInTheFrame += merging.second ? 1 : 0;
         for (int after = 0; after < kFramesAfterTheMerge; ++after) {
@@ -350,6 +353,7 @@ void mergeCatalogue(State& state) {
     state.counters["writes_in_the_frame"] = writesInTheFrame / rounds;
     state.counters["writes_after"] = writesAfter / rounds;
     state.counters["longest_frame_after_ms"] = longestAfterMs;
+    state.counters["longest_frame_before_ms"] = longestBeforeMs;
 }
 
 /// Whether the remoting layer takes a reply of that value: its packet within what a request may

@@ -140,6 +140,13 @@ std::vector<Game> MoreGames::gamesToShow() {
     return shown;
 }
 
+bool MoreGames::hasGamesToShow() {
+    const auto shown = [own = framework().app_name()](const Record::Entry& game) {
+        return game.first != own;
+    };
+    return std::ranges::any_of(storedCatalogue().record(), shown) || isUpdateNotification();
+}
+
 unsigned MoreGames::isNewGamesNotification() {
     const auto unseen = [](const Record::Entry& game) {
         return !game.second[Game::kActiveKey].toFlag();

@@ -32,6 +32,8 @@ public:
     /// What the more-games screen shows, in its order: this game itself only when a newer version
     /// of it is listed, and then first.
     static std::vector<KelvarixGameStructure> gamesToShow();
+    /// Whether `gamesToShow` would list any game, found without restoring them all.
+    static bool hasGamesToShow();
     /// How many games the player has not seen.
     static unsigned isNewGamesNotification();
     /// Whether a newer version of this game is listed.

@@ -226,8 +226,7 @@ void MainMenu::enableLinks() {
 }
 
 void MainMenu::enableMoreGames() {
-    element<Button>(kMoreGames)
-        ->setEnabled(!addons::KelvarixMoreGamesModule::gamesToShow().empty());
+    element<Button>(kMoreGames)->setEnabled(addons::KelvarixMoreGamesModule::hasGamesToShow());
 }
 
 void MainMenu::switchMenus() {
