@@ -35,14 +35,23 @@ bool isRenewed(const Units& before, const Units& after) {
            std::ranges::none_of(after, [&](const UnitPtr& unit) { return holds(before, unit); });
 }
 
-bool isDelivered(std::string_view ware, const Units& queueBefore, const Units& queueAfter,
-                 int chargesBefore, int chargesAfter) {
-    if (UnitsManager::isBonus(ware)) {
-        return chargesAfter == chargesBefore + 1;
+/// What was bought between two stands, as the wares delivered: a bonus gains a charge, and a bought
+/// unit becomes the front one (the back of the list), before any that was there.
+std::vector<std::string_view> deliveries(const Units& queueBefore, const Units& queueAfter,
+                                         const auto& chargesOf) {
+    std::vector<std::string_view> wares;
+    for (const std::string_view ware : kWares) {
+        if (UnitsManager::isBonus(ware)) {
+            wares.insert(wares.end(), std::max(0, chargesOf(ware)), ware);
+        }
     }
-    // A bought unit becomes the front one.
-    return !queueAfter.empty() && queueAfter.back()->name == ware &&
-           !holds(queueBefore, queueAfter.back());
+    for (auto unit = queueAfter.rbegin(); unit != queueAfter.rend() && !holds(queueBefore, *unit);
+         ++unit) {
+        if (const auto ware = std::ranges::find(kWares, (*unit)->name); ware != std::end(kWares)) {
+            wares.push_back(*ware);
+        }
+    }
+    return wares;
 }
 
 }  // namespace
@@ -94,16 +103,23 @@ std::optional<std::string> Ledger::checkMoney(const Stand& was, const Stand& now
     if (change >= 0) {
         return std::nullopt;
     }
-    for (const std::string_view ware : kWares) {
-        const ShopVO* item = ShopManager::getInstance().getShopElementInfoById(ware);
-        // Payments that arrive in the same frames can only make up for a part of the price.
-        if (item && change >= -item->price &&
-            isDelivered(ware, was.queue, now.queue, chargesOf(was, ware), chargesOf(now, ware))) {
-            ++purchases_;
-            return was.levelOver
-                       ? std::optional(fmt::format("{} was sold after the level ended", ware))
-                       : std::nullopt;
+    // One input may buy more than once.
+    const auto gained = [&](std::string_view bonus) {
+        return chargesOf(now, bonus) - chargesOf(was, bonus);
+    };
+    int price = 0;
+    const auto wares = deliveries(was.queue, now.queue, gained);
+    for (const std::string_view ware : wares) {
+        if (const ShopVO* item = ShopManager::getInstance().getShopElementInfoById(ware)) {
+            price += item->price;
         }
+    }
+    // Payments that arrive in the same frames can only make up for a part of the price.
+    if (!wares.empty() && change >= -price) {
+        purchases_ += static_cast<int>(wares.size());
+        return was.levelOver
+                   ? std::optional(fmt::format("{} was sold after the level ended", wares.front()))
+                   : std::nullopt;
     }
     return fmt::format("the money fell by {} with nothing delivered", -change);
 }
