@@ -22,20 +22,24 @@ Store& gameStore(std::string_view suffix) {
     return localStore(std::string(Global::gameName).append(suffix));
 }
 
-/// A campaign or survival store, checked whole before anything of it is read or kept.
-Store& recordStore(std::string_view suffix) {
-    GameConfigDistribution::getInstance().init();
-    Store& store = gameStore(suffix);
-    store.setAsideUnless([](const Record& record) { return isPossibleSave(record, location()); });
-    return store;
-}
-
 std::optional<double> readVolume(const Value& stored) {
     return stored.isNumber() ? std::optional(std::clamp(stored.toNumber(), 0.0, 1.0))
                              : std::nullopt;
 }
 
 }  // namespace
+
+Store& StorageDataManager::recordStore(std::string_view suffix) {
+    Store& store = gameStore(suffix);
+    // What is read from the disk is checked once; what the game writes afterwards is its own.
+    if (StorageDataManager& storage = getInstance(); !storage.checked_.contains(suffix)) {
+        GameConfigDistribution::getInstance().init();
+        store.setAsideUnless(
+            [](const Record& record) { return isPossibleSave(record, location()); });
+        storage.checked_.emplace(suffix);
+    }
+    return store;
+}
 
 void StorageDataManager::init() {
     saveGameName_ = gameProxy().isSurvival() ? kSurvivalStore : kCampaignStore;

@@ -1,9 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "game/data/vo/saved_game.h"
 #include "platform/core/run.h"
+
+namespace platform {
+class Store;
+}
 
 namespace game {
 
@@ -60,7 +67,13 @@ public:
     const std::optional<LevelStartSnapshot>& getFirstData() const { return firstData_; }
 
 private:
+    /// A campaign or survival store, checked whole the first time, before anything of it is read
+    /// or kept.
+    static platform::Store& recordStore(std::string_view suffix);
+
     std::string_view saveGameName_ = kCampaignStore;
+    /// The record stores that have been checked in this run.
+    std::set<std::string, std::less<>> checked_;
     int heldWrites_ = 0;
     /// The store whose record a `OneWrite` has held back.
     std::optional<std::string_view> unwritten_;
