@@ -34,6 +34,19 @@ std::vector<std::string> ownedHosts() {
             hostOf(configured.debug_api_host)};
 }
 
+bool isTrustedHost(std::string_view host) {
+    return isHostWithin(host, settings().trusted_domains);
+}
+
+/// Whether a request or link that goes from `from` to `to` would leave https for plain http.
+bool leavesHttps(const Address& from, const Address& to) {
+    return from.scheme == "https" && to.scheme != "https";
+}
+
+bool seesSession(const Address& address) {
+    return isOneOf(address.host, apiHosts()) || isTrustedHost(address.host);
+}
+
 /// Looks in the fragment too: the browser keeps it from the host, but not from the host's page,
 /// and a link whose base holds a "#" carries its query there.
 bool carriesSession(const Address& address) {
@@ -55,18 +68,17 @@ bool TrustPolicy::mayRequest(const Address& address, const std::vector<std::stri
 
 bool TrustPolicy::mayRedirect(const Address& from, const Address& to,
                               const std::vector<std::string>& ownHosts) {
-    const bool downward = from.scheme == "https" && to.scheme != "https";
-    return !downward && mayRequest(to, ownHosts);
+    return !leavesHttps(from, to) && mayRequest(to, ownHosts);
 }
 
 bool TrustPolicy::maySeeSession(std::string_view address) {
     const auto parsed = parseAddress(address);
-    return parsed && (isOneOf(parsed->host, apiHosts()) || isTrustedHost(parsed->host));
+    return parsed && seesSession(*parsed);
 }
 
 bool TrustPolicy::mayOpenLink(std::string_view address) {
     const auto parsed = parseAddress(address);
-    return parsed && (!carriesSession(*parsed) || maySeeSession(address));
+    return parsed && (!carriesSession(*parsed) || seesSession(*parsed));
 }
 
 bool TrustPolicy::mayReplaceGateway(std::string_view wanted, std::string_view usual) {
@@ -75,12 +87,13 @@ bool TrustPolicy::mayReplaceGateway(std::string_view wanted, std::string_view us
     if (!address || !configured) {
         return false;
     }
-    const bool downward = configured->scheme == "https" && address->scheme != "https";
-    return !downward && (address->host == configured->host || isTrustedHost(address->host));
+    return !leavesHttps(*configured, *address) &&
+           (address->host == configured->host || isTrustedHost(address->host));
 }
 
-bool TrustPolicy::isTrustedHost(std::string_view host) {
-    return isHostWithin(host, settings().trusted_domains);
+bool TrustPolicy::isTrustedAddress(std::string_view address) {
+    const auto parsed = parseAddress(address);
+    return parsed && isTrustedHost(parsed->host);
 }
 
 }  // namespace platform

@@ -32,8 +32,9 @@ public:
     /// `usual`, which sees passwords and sessions: on `usual`'s host or within a trusted domain,
     /// and with https whenever `usual` has it.
     static bool mayReplaceGateway(std::string_view wanted, std::string_view usual);
-    /// Whether the host lies within the setting "trusted_domains".
-    static bool isTrustedHost(std::string_view host);
+    /// Whether the address is an http or https one within the setting "trusted_domains", such as
+    /// the address of a page that may exchange the session with the game.
+    static bool isTrustedAddress(std::string_view address);
 };
 
 }  // namespace platform

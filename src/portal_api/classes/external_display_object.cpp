@@ -3,7 +3,6 @@
 #include "platform/codec/picture.h"
 #include "platform/display/image.h"
 #include "platform/display/movie_clip.h"
-#include "platform/net/address.h"
 #include "platform/net/http.h"
 #include "platform/net/trust_policy.h"
 #include "portal_api/classes/tavrolin_api_actions.h"
@@ -14,11 +13,6 @@ namespace portal_api {
 using namespace platform;
 
 namespace {
-
-bool isTrusted(std::string_view url) {
-    const auto address = parseAddress(url);
-    return address && TrustPolicy::isTrustedHost(address->host);
-}
 
 void handOver(const Value& name, const Value& content, Sprite& clip) {
     TavrolinApiExtended::action(
@@ -42,7 +36,7 @@ void loadExternalDisplayObject(Sprite& parent, const Value& request) {
     const std::string& url = request["url"].text();
     if (url.empty()) {
         handOver(name, nullptr, *clip);
-    } else if (isTrusted(url)) {
+    } else if (TrustPolicy::isTrustedAddress(url)) {
         http().fetch({.url = url}, {clip, [clip, name](const HttpResponse& response) {
                                         onLoaded(response, name, *clip);
                                     }});

@@ -32,8 +32,7 @@ bool pageSaysYes(std::string_view function) {
 
 /// Any page can embed the game, so only the portal's own may set or learn the session.
 bool isPageTrusted() {
-    const auto address = parseAddress(device().url);
-    return address && TrustPolicy::isTrustedHost(address->host);
+    return TrustPolicy::isTrustedAddress(device().url);
 }
 
 std::optional<std::string> sessionOfPage() {
