@@ -5,6 +5,7 @@
 #include "platform/codec/json.h"
 #include "portal_api/classes/tavrolin_api_game_info.h"
 #include "portal_engine/engine_global.h"
+#include "portal_engine/remoting/gateways/gateway_operation.h"
 
 namespace portal_engine {
 
@@ -19,11 +20,7 @@ bool isEmpty(const Value& id) {
     return id.toTextOr().empty();
 }
 
-/// What a module script can call, by the operation's name.
-struct Operation {
-    std::string_view name;
-    void (*call)(GameGateway& gateway, const List& arguments);
-};
+using Operation = GatewayOperation<GameGateway>;
 
 const Value& at(const List& arguments, std::size_t index) {
     return argument(arguments, index);
@@ -156,16 +153,15 @@ void GameGateway::getAchivments(const Value& filter) {
 }
 
 bool GameGateway::hasOperation(std::string_view operation) {
-    return std::ranges::find(kOperations, operation, &Operation::name) != std::end(kOperations);
+    return findOperation(kOperations, operation) != nullptr;
 }
 
 bool GameGateway::invoke(std::string_view operation, const List& arguments) {
-    const auto* found = std::ranges::find(kOperations, operation, &Operation::name);
-    if (found == std::end(kOperations)) {
-        return false;
+    const Operation* found = findOperation(kOperations, operation);
+    if (found) {
+        found->call(*this, arguments);
     }
-    found->call(*this, arguments);
-    return true;
+    return found != nullptr;
 }
 
 GameGateway::Call GameGateway::lookUp(std::string_view method, std::string_view replyName,

@@ -1,9 +1,8 @@
 #include "portal_engine/remoting/gateways/user_gateway.h"
 
-#include <algorithm>
-
 #include "platform/codec/json.h"
 #include "portal_engine/engine_global.h"
+#include "portal_engine/remoting/gateways/gateway_operation.h"
 
 namespace portal_engine {
 
@@ -13,11 +12,7 @@ namespace {
 
 constexpr std::string_view kService = "App_Models_Amf_User";
 
-/// What a module script can call, by the operation's name.
-struct Operation {
-    std::string_view name;
-    void (*call)(UserGateway& gateway, const List& arguments);
-};
+using Operation = GatewayOperation<UserGateway>;
 
 constexpr Operation kOperations[] = {
     {"getUserProfileBySession", [](UserGateway& g, const List&) { g.getUserProfileBySession(); }},
@@ -65,16 +60,15 @@ void UserGateway::userLogout() {
 }
 
 bool UserGateway::hasOperation(std::string_view operation) {
-    return std::ranges::find(kOperations, operation, &Operation::name) != std::end(kOperations);
+    return findOperation(kOperations, operation) != nullptr;
 }
 
 bool UserGateway::invoke(std::string_view operation, const List& arguments) {
-    const auto* found = std::ranges::find(kOperations, operation, &Operation::name);
-    if (found == std::end(kOperations)) {
-        return false;
+    const Operation* found = findOperation(kOperations, operation);
+    if (found) {
+        found->call(*this, arguments);
     }
-    found->call(*this, arguments);
-    return true;
+    return found != nullptr;
 }
 
 }  // namespace portal_engine
