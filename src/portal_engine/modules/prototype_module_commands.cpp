@@ -11,17 +11,6 @@ namespace portal_engine {
 
 using namespace platform;
 
-namespace {
-
-/// The script's description of a dialog, gateway or sub-module; null when it has none.
-template <class Member>
-const Member* described(const std::vector<Member>& members, std::string_view id) {
-    const auto found = std::ranges::find(members, id, &Member::id);
-    return found == members.end() ? nullptr : &*found;
-}
-
-}  // namespace
-
 void PrototypeModule::execute(std::string_view command, const List& arguments) {
     const auto parsed = ScriptCommand::parse(command);
     if (!parsed) {
@@ -54,7 +43,7 @@ void PrototypeModule::activateFunction(std::string_view name, std::string_view /
 void PrototypeModule::showForm(const ScriptCommand& command) {
     const std::string id = command.id();
     Form* form = findForm(id);
-    const auto* dialog = described(script_.forms, id);
+    const auto* dialog = ModuleScript::find(script_.forms, id);
     if (!form || !dialog) {
         reportUnknown(id);
         return;
@@ -96,7 +85,7 @@ void PrototypeModule::hideForms() {
 
 void PrototypeModule::callGateway(const ScriptCommand& command) {
     const auto found = arr_gatways_.find(command.id());
-    const auto* gate = described(script_.gates, command.id());
+    const auto* gate = ModuleScript::find(script_.gates, command.id());
     if (found == arr_gatways_.end() || !gate) {
         reportUnknown(command.id());
         return;
@@ -135,7 +124,7 @@ void PrototypeModule::stopHearingGateways() {
 
 void PrototypeModule::runSubModule(const ScriptCommand& command) {
     IModule* module = findModule(command.id());
-    const auto* subModule = described(script_.modules, command.id());
+    const auto* subModule = ModuleScript::find(script_.modules, command.id());
     if (!module || !subModule) {
         reportUnknown(command.id());
         return;

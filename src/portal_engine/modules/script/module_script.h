@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
@@ -62,6 +63,14 @@ struct ModuleScript {
     explicit ModuleScript(const platform::Xml& document);
     /// The script portal_engine/scripts/<name>.xml of the program's own documents.
     static ModuleScript builtIn(std::string_view name);
+
+    /// The dialog, gate or sub-module of that identifier in one of the lists; null when there is
+    /// none.
+    template <class Kind>
+    static const Kind* find(const std::vector<Kind>& members, std::string_view id) {
+        const auto found = std::ranges::find(members, id, &Kind::id);
+        return found == members.end() ? nullptr : &*found;
+    }
 
     Listeners listeners;
     std::vector<Dialog> forms;

@@ -1,7 +1,5 @@
 #include "portal_engine/modules/script/script_check.h"
 
-#include <algorithm>
-
 #include "portal_engine/module_registry.h"
 #include "portal_engine/modules/script/script_class_registry.h"
 #include "portal_engine/modules/script/script_command.h"
@@ -87,17 +85,13 @@ private:
 
     const ModuleScript::Member* find(const ScriptCommand& command) const {
         const std::string id = command.id();
-        const auto inList = [&](const auto& members) -> const ModuleScript::Member* {
-            const auto found = std::ranges::find(members, id, &ModuleScript::Member::id);
-            return found == members.end() ? nullptr : &*found;
-        };
         if (command.prefix == ScriptCommand::FORM) {
-            return inList(script_.forms);
+            return ModuleScript::find(script_.forms, id);
         }
         if (command.prefix == ScriptCommand::GATEWAY) {
-            return inList(script_.gates);
+            return ModuleScript::find(script_.gates, id);
         }
-        return inList(script_.modules);
+        return ModuleScript::find(script_.modules, id);
     }
 
     void expect(bool known, std::string_view name) {
