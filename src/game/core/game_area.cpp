@@ -187,7 +187,7 @@ void GameArea::winLevel(std::string_view unitId) {
 }
 
 void GameArea::loseLevel() {
-    if (gameProxy().outcome == Outcome::Open && !global().isLevelFinish) {
+    if (!isLevelOver()) {
         gameProxy().outcome = Outcome::Lost;
         lossScoreSent_ = false;
         if (gameFinished_) {
