@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "addons/addons_events.h"
+#include "addons/extensions/more_games_module.h"
 #include "bench/drawing_meter.h"
 #include "bench/memory_use.h"
 #include "bench/portal_session.h"
@@ -70,6 +72,31 @@ TEST(LongLists, OpeningALeaderBoardMakesTheBitmapsOfTheRowsItShowsAndNoMore) {
         return newestBitmap() - before;
     };
     EXPECT_EQ(bitmapsMadeOpening(kManyRows), bitmapsMadeOpening(kFewRows));
+}
+
+/// The badge that counts the catalogue's news is drawn again only when its number changes.
+TEST(LongLists, ACatalogueThatComesAgainUnchangedMakesNoBitmap) {
+    constexpr int kGames = 50;
+    // Longer than the catalogue's shortest time between two downloads.
+    constexpr double kBetweenUpdatesMs = 1100;
+    PortalSession session;
+    session.portal().serve("/api/xml/mobile/games.xml", catalogueOf(kGames));
+    session.start();
+    auto& catalogue = addons::KelvarixMoreGamesModule::instance();
+    int merges = 0;
+    catalogue.addEventListener(
+        addons::KelvarixGameFrameworkAddonsEvents::MODULE_MOREGAMES_INITIALIZED, &catalogue,
+        [&] { ++merges; });
+    session.host().wait(kBetweenUpdatesMs);
+    const std::uint64_t before = newestBitmap();
+
+    catalogue.update();
+    while (merges == 0) {
+        session.host().step();
+    }
+
+    // The one bitmap is the one that asks for the newest.
+    EXPECT_EQ(newestBitmap(), before + 1);
 }
 
 }  // namespace

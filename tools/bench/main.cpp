@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <numeric>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -320,12 +321,21 @@ void mergeCatalogue(State& state) {
     catalogue.addEventListener(
         addons::KelvarixGameFrameworkAddonsEvents::MODULE_MOREGAMES_INITIALIZED, &catalogue,
         [&] { merged = true; });
-    // Each frame with the time it took and whether the store was written in it.
+    // Each frame with the time it took and whether the store was written in it. The frames are
+    // run as a window runs them, which looks at the network without waiting for it and leaves the
+    // rest of the frame's time to the transfers; the headless host's step would wait for the
+    // download inside the frame and so count the waiting as the frame's work.
     const auto frame = [&] {
+        const auto due = std::chrono::steady_clock::now() +
+                         std::chrono::duration<double, std::milli>(frameIntervalMs());
         const auto written = storeWritten(session.dataFolder());
         const double begun = threadMs();
-        session.host().step();
-        return std::pair(threadMs() - begun, storeWritten(session.dataFolder()) != written);
+        http().poll();
+        runFrame(frameIntervalMs());
+        const double spentMs = threadMs() - begun;
+        const bool wrote = storeWritten(session.dataFolder()) != written;
+        std::this_thread::sleep_until(due);
+        return std::pair(spentMs, wrote);
     };
     int writesInTheFrame = 0;
     int writesAfter = 0;

@@ -39,12 +39,17 @@ void Badge::removeFromParent(bool andDispose) {
 
 void Badge::redraw() {
     const unsigned count = MoreGames::amount_notifications();
-    const auto symbol = Depositary::getDisplayObjectByName("AssetNotification");
-    if (const auto label = symbol->getChildByName<TextField>("txt")) {
-        label->setText(std::to_string(count));
+    // Rasterised only for a number it has not shown yet, since every download of the catalogue
+    // asks again, mostly with the same news.
+    if (count > 0 && count != drawnCount_) {
+        const auto symbol = Depositary::getDisplayObjectByName("AssetNotification");
+        if (const auto label = symbol->getChildByName<TextField>("txt")) {
+            label->setText(std::to_string(count));
+        }
+        texture = Depositary::getTextureByDisplayObject(*symbol);
+        centerPivot();
+        drawnCount_ = count;
     }
-    texture = Depositary::getTextureByDisplayObject(*symbol);
-    centerPivot();
     if (anchor_) {
         x = anchor_->x + anchor_->width() * offset_.x;
         y = anchor_->y + anchor_->height() * offset_.y;

@@ -22,6 +22,8 @@ private:
 
     platform::Weak<platform::DisplayObject> anchor_;
     platform::Point offset_;
+    /// The number that the texture shows; 0 while it shows none.
+    unsigned drawnCount_ = 0;
 };
 
 }  // namespace addons
