@@ -20,6 +20,8 @@ protected:
     static constexpr std::string_view kPath = "/api/xml/mobile/games.xml";
     static constexpr std::string_view kOwnId = "com.example.own";
     static constexpr int kPatienceMs = 60'000;
+    /// The frames that a download which has ended takes to be read and merged.
+    static constexpr int kFramesToMerge = 3;
 
     std::string game(std::string_view id, std::string_view version = "1",
                      std::string_view block = "android") const {
@@ -44,7 +46,7 @@ protected:
         ini({});
         // A frame waits only a second for a request, which a busy machine can exceed.
         platform::http().settle(kPatienceMs);
-        frames(2);
+        frames(kFramesToMerge + 2);
     }
 
     dev_portal::DevPortal portal;

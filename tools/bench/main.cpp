@@ -341,6 +341,7 @@ void mergeCatalogue(State& state) {
     int writesAfter = 0;
     double longestAfterMs = 0;
     double longestBeforeMs = 0;
+    double longestMergingMs = 0;
     for ([[maybe_unused]] auto round : state) {
         session.host().wait(kBetweenUpdatesMs);
         merged = false;
@@ -348,10 +349,11 @@ void mergeCatalogue(State& state) {
         std::pair<double, bool> merging;
         while (!merged) {
             merging = frame();
-            // The frames that receive and read the catalogue before it is merged.
+            // The frames that receive the catalogue and read it, before the one that merges it.
             longestBeforeMs = std::max(longestBeforeMs, merged ? 0.0 : merging.first);
         }
         writesInTheFrame += merging.second ? 1 : 0;
+        longestMergingMs = std::max(longestMergingMs, merging.first);
         for (int after = 0; after < kFramesAfterTheMerge; ++after) {
             const auto [spentMs, written] = frame();
             writesAfter += written ? 1 : 0;
@@ -364,6 +366,7 @@ void mergeCatalogue(State& state) {
     state.counters["writes_after"] = writesAfter / rounds;
     state.counters["longest_frame_after_ms"] = longestAfterMs;
     state.counters["longest_frame_before_ms"] = longestBeforeMs;
+    state.counters["longest_merging_frame_ms"] = longestMergingMs;
 }
 
 /// Whether the remoting layer takes a reply of that value: its packet within what a request may

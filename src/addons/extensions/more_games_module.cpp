@@ -9,6 +9,7 @@
 #include "platform/codec/limits.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
+#include "platform/core/scheduler.h"
 #include "platform/core/strings.h"
 #include "platform/net/http.h"
 #include "platform/store/files.h"
@@ -27,6 +28,9 @@ constexpr std::string_view kMergeTimeKey = "t";
 constexpr std::string_view kBuiltInCatalogue = "addons/games.xml";
 constexpr double kUpdateIntervalMs = 1000;
 constexpr std::size_t kMaxCatalogueBytes = 1 << 20;
+/// Counted from the end of a download, which the event loop takes in just before it runs a frame:
+/// the frame after that one.
+constexpr int kFramesToRead = 2;
 
 KelvarixGameFrameworkAddons& framework() {
     return KelvarixGameFrameworkAddons::instance();
@@ -83,12 +87,29 @@ void MoreGames::update() {
 }
 
 void MoreGames::onDownload(const HttpResponse& response) {
-    if (const auto catalogue = response.ok() ? parseXml(response.text()) : std::nullopt) {
-        updateXML(*catalogue);
-    } else {
-        debugLog("Error loading " + framework().more_games_url());
-        updateXML(builtInXml(kBuiltInCatalogue));
+    if (!response.ok()) {
+        fallBack();
+        return;
     }
+    // A catalogue of thousands of games takes milliseconds to read and as many to merge, so each
+    // has a frame of its own, apart from the one that received the last of it.
+    scheduler().afterFrames(kFramesToRead,
+                            {this, [this, text = std::string(response.text())] { read(text); }});
+}
+
+void MoreGames::read(std::string_view text) {
+    auto catalogue = parseXml(text);
+    if (!catalogue) {
+        fallBack();
+        return;
+    }
+    scheduler().afterFrames(
+        1, {this, [this, catalogue = std::move(*catalogue)] { updateXML(catalogue); }});
+}
+
+void MoreGames::fallBack() {
+    debugLog("Error loading " + framework().more_games_url());
+    updateXML(builtInXml(kBuiltInCatalogue));
 }
 
 void MoreGames::updateXML(const Xml& catalogue) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "addons/extensions/structure/game_structure.h"
@@ -15,7 +16,8 @@ namespace addons {
 
 /// The catalogue of the publisher's games. A download, or the built-in copy when that fails, says
 /// which games there are; the local store says which of them the player has seen.
-/// MODULE_MOREGAMES_INITIALIZED is raised each time the two have been merged.
+/// MODULE_MOREGAMES_INITIALIZED is raised each time the two have been merged, which is three
+/// frames after a download ends: it is read in one frame and merged in the next.
 class KelvarixMoreGamesModule final : public platform::EventDispatcher {
 public:
     explicit KelvarixMoreGamesModule(platform::RunKey /*key*/) {}
@@ -48,6 +50,9 @@ public:
 
 private:
     void onDownload(const platform::HttpResponse& response);
+    void read(std::string_view text);
+    /// Merges the built-in catalogue in place of one that could not be had.
+    void fallBack();
     void updateXML(const platform::Xml& catalogue);
     void postNotifications();
 

@@ -1,6 +1,8 @@
 #include "platform/codec/json.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -13,8 +15,18 @@ namespace {
 using Json = nlohmann::json;
 
 /// Malformed UTF-8 becomes the replacement character, so that the result can always be read back.
-std::string jsonText(std::string_view text) {
-    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+void writeText(std::string_view text, std::string& json) {
+    // Most names and texts need no escape, and are written without the library's detour.
+    const auto isPlain = [](char character) {
+        return character >= ' ' && character <= '~' && character != '"' && character != '\\';
+    };
+    if (std::ranges::all_of(text, isPlain)) {
+        json += '"';
+        json += text;
+        json += '"';
+    } else {
+        json += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
 }
 
 void write(const Value& value, std::string& json);
@@ -35,7 +47,8 @@ void writeRecord(const Record& record, std::string& json) {
     for (const auto& [key, value] : record) {
         if (!value.isAbsent()) {
             json += std::exchange(separator, ",");
-            json += jsonText(key) + ':';
+            writeText(key, json);
+            json += ':';
             write(value, json);
         }
     }
@@ -48,9 +61,9 @@ void write(const Value& value, std::string& json) {
     } else if (value.isRecord()) {
         writeRecord(value.record(), json);
     } else if (value.isText()) {
-        json += jsonText(value.text());
+        writeText(value.text(), json);
     } else if (value.isBytes()) {
-        json += jsonText(encodeBase64(value.bytes()));
+        writeText(encodeBase64(value.bytes()), json);
     } else if (value.isFlag() || (value.isNumber() && std::isfinite(value.toNumber()))) {
         json += value.toText();
     } else {
@@ -77,7 +90,13 @@ public:
     bool end_array() override { return close(); }
 
     bool key(std::string& key) override {
-        open_.back().key = std::move(key);
+        Container& record = open_.back();
+        const auto [place, isNew] =
+            record.places.try_emplace(std::move(key), record.entries.size());
+        if (isNew) {
+            record.entries.emplace_back(place->first, Value());
+        }
+        record.at = place->second;
         return true;
     }
 
@@ -90,8 +109,11 @@ private:
     struct Container {
         bool isRecord = false;
         List list;
-        Record record;
-        std::string key;
+        /// A record's entries, found by name, as a record itself is walked through for each.
+        std::vector<Record::Entry> entries;
+        std::unordered_map<std::string, std::size_t> places;
+        /// Where the value of the last name goes.
+        std::size_t at = 0;
     };
 
     bool open(bool isRecord) {
@@ -102,7 +124,8 @@ private:
     bool close() {
         Container done = std::move(open_.back());
         open_.pop_back();
-        return done.isRecord ? add(std::move(done.record)) : add(std::move(done.list));
+        return done.isRecord ? add(Record::fromEntries(std::move(done.entries)))
+                             : add(std::move(done.list));
     }
 
     bool add(Value value) {
@@ -112,12 +135,12 @@ private:
         }
         Container& parent = open_.back();
         if (parent.isRecord) {
-            parent.record.set(parent.key, std::move(value));
+            parent.entries[parent.at].second = std::move(value);
         } else {
             parent.list.push_back(std::move(value));
         }
         return ++count_ * sizeof(Record::Entry) <= kMaxDecodedBytes &&
-               parent.record.size() <= kMaxRecordEntries;
+               parent.entries.size() <= kMaxRecordEntries;
     }
 
     std::vector<Container> open_;

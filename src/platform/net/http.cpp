@@ -138,7 +138,9 @@ private:
         if (transfer.received_.size() + count > transfer.request_.maxBytes) {
             return 0;
         }
-        transfer.received_.insert(transfer.received_.end(), data, data + count);
+        // As bytes, so that the copy is one block move rather than a conversion of each.
+        const ByteView bytes = asBytes({data, count});
+        transfer.received_.insert(transfer.received_.end(), bytes.begin(), bytes.end());
         return count;
     }
 

@@ -55,7 +55,7 @@ TEST_F(Catalogue, AFailedDownloadFallsBackAndALaterActivationTriesAgain) {
         listen(MoreGames::instance(), {Events::MODULE_MOREGAMES_INITIALIZED});
         device().dispatchEvent(Device::ACTIVATE);
         device().dispatchEvent(Device::ACTIVATE);
-        frames(2);
+        frames(kFramesToMerge);
         EXPECT_EQ(heard.size(), 1U);
         EXPECT_EQ(listed(), "a*");
     }
@@ -97,7 +97,7 @@ TEST_F(Catalogue, DeactivationsBeforeTheMergePostTheirNotificationsOnceAfterIt) 
     device().dispatchEvent(Device::DEACTIVATE);
     device().dispatchEvent(Device::DEACTIVATE);
     EXPECT_THAT(area->posted, IsEmpty());
-    frames(2);
+    frames(kFramesToMerge);
     EXPECT_THAT(area->posted, ElementsAre("notifications_new_games 2 New Games",
                                           "notifications_new_game_version 3 Game is Updated."));
     EXPECT_THAT(heard, ElementsAre(Events::NOTIFICATION));

@@ -45,7 +45,7 @@ TEST_F(MoreGamesScreen, FillsItsGridOnceTheCatalogueIsReady) {
     ini({});
     const auto portrait = open();
     EXPECT_THAT(tilesOf(*portrait), IsEmpty());
-    frames(1);
+    frames(kFramesToMerge);
     EXPECT_EQ(tilesOf(*portrait).size(), 20U);
     EXPECT_EQ(portrait->child("30")->position(), (Point{72, 76}));
     EXPECT_EQ(portrait->child("11")->position(), (Point{552, 844}));
@@ -87,7 +87,7 @@ TEST_F(MoreGamesScreen, TheBadgeFollowsTheCatalogueOnItsButtonsCorner) {
     list(game("a"));
     frames(61);
     framework().update();
-    frames(2);
+    frames(kFramesToMerge);
     EXPECT_TRUE(badge->visible);
     EXPECT_EQ(badge->bounds(nullptr).center(), (Point{180, 200}));
 }

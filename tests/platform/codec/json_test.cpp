@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/codec/limits.h"
 #include "platform/core/numbers.h"
 
 namespace platform {
@@ -37,6 +38,22 @@ TEST(Json, RefusesWhatIsMalformedOrBeyondTheLimits) {
     for (const std::string& text : cases) {
         EXPECT_FALSE(parseJson(text)) << text.substr(0, 20);
     }
+}
+
+TEST(Json, ANameThatComesAgainKeepsItsFirstPlaceAndTakesTheLaterValue) {
+    std::string repeated = "{";
+    for (int time = 0; time < 3000; ++time) {
+        repeated += R"("a":)" + std::to_string(time) + ',';
+    }
+    std::string widest = "{";
+    for (std::size_t key = 0; key < kMaxRecordEntries; ++key) {
+        widest += (key == 0 ? "\"" : ",\"") + std::to_string(key) + "\":0";
+    }
+
+    EXPECT_EQ(toJson(parseJson(R"({"a":1,"b":{"c":2,"c":3},"a":4})").value()),
+              R"({"a":4,"b":{"c":3}})");
+    EXPECT_EQ(toJson(parseJson(repeated + R"("b":0,"a":-1})").value()), R"({"a":-1,"b":0})");
+    EXPECT_EQ(parseJson(widest + "}").value().record().size(), kMaxRecordEntries);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "platform/codec/limits.h"
+
 namespace platform {
 namespace {
 
@@ -29,6 +31,35 @@ TEST(Xml, RefusesWhatIsMalformedTooDeepOrTooLarge) {
     for (const std::string& text : {std::string(), std::string("text"), std::string("<a><b></a>"),
                                     std::string("<a"), nested(50'000), crowded}) {
         EXPECT_FALSE(parseXml(text)) << text.substr(0, 20);
+    }
+}
+
+TEST(Xml, TakesADocumentAtItsLimitsAndRefusesOneBeyond) {
+    const auto nested = [](int depth) {
+        return fmt::format("{}{}", fmt::join(std::vector<std::string>(depth, "<a>"), ""),
+                           fmt::join(std::vector<std::string>(depth, "</a>"), ""));
+    };
+    // The deep branch comes after shallow ones, which the walk has to climb out of.
+    const auto deepAfterSiblings = [&](int depth) {
+        return "<r><s><t/></s><u/>" + nested(depth - 1) + "</r>";
+    };
+    // Markup is each '<' and '='; the text before shifts where the count's blocks of eight end.
+    constexpr int kMostMarkup = 200'000;
+    const auto crowded = [](int markup, std::string_view before) {
+        const int withAttribute = 1000;
+        const int plain = markup - 2 - 2 * withAttribute;
+        return fmt::format("<a>{}{}{}</a>", before,
+                           fmt::join(std::vector<std::string>(withAttribute, "<c d='1'/>"), ""),
+                           fmt::join(std::vector<std::string>(plain, "<b/>"), ""));
+    };
+
+    EXPECT_TRUE(parseXml(nested(kMaxNesting + 1)));
+    EXPECT_FALSE(parseXml(nested(kMaxNesting + 2)));
+    EXPECT_TRUE(parseXml(deepAfterSiblings(kMaxNesting + 1)));
+    EXPECT_FALSE(parseXml(deepAfterSiblings(kMaxNesting + 2)));
+    for (const std::string_view before : {"", "x", "xyz", "seven.."}) {
+        EXPECT_TRUE(parseXml(crowded(kMostMarkup, before))) << before;
+        EXPECT_FALSE(parseXml(crowded(kMostMarkup + 1, before))) << before;
     }
 }
 
