@@ -369,6 +369,26 @@ void mergeCatalogue(State& state) {
     state.counters["longest_merging_frame_ms"] = longestMergingMs;
 }
 
+/// From the tap on the main menu's More Games to the catalogue's screen with its tiles, the
+/// catalogue of that many games merged before.
+void openCatalogue(State& state) {
+    PortalSession session;
+    session.portal().serve(kCataloguePath, catalogueOf(static_cast<int>(state.range(0))));
+    session.start();
+    for ([[maybe_unused]] auto round : state) {
+        const double begun = threadMs();
+        session.pilot().execute("press _AssetMainMenuMoreGamesBtn");
+        session.host().step();
+        state.SetIterationTime((threadMs() - begun) / kMsPerSecond);
+        if (!pilot::findOnScreen("closeBtn")) {
+            state.SkipWithError("the catalogue's screen did not open");
+            return;
+        }
+        session.pilot().execute("press closeBtn");
+        session.host().wait(kClosingMs);
+    }
+}
+
 /// Whether the remoting layer takes a reply of that value: its packet within what a request may
 /// receive, and its decoding within what a decoder may unfold.
 bool accepted(const Value& reply) {
@@ -428,6 +448,12 @@ BENCHMARK(startWithMedals)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(mergeCatalogue)
     ->Arg(kCatalogueGames)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(openCatalogue)
+    ->Arg(kFewRows)
+    ->Arg(kManyRows)
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
