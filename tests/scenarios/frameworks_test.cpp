@@ -100,6 +100,10 @@ TEST_F(Frameworks, GamesNewSinceAnOfflineStartAreAnnouncedUntilTheyHaveBeenSeen)
     EXPECT_FALSE(faint) << "it is drawn at once, and does not fade in with the menu";
     EXPECT_TRUE(badgeShows());
     const Rect rest = badge()->area();
+    // Though the catalogue came while the menu's buttons flew in.
+    const Rect button = pilot::findOnScreen("_AssetMainMenuMoreGamesBtn")->area();
+    EXPECT_NEAR(rest.center().x, button.right(), 1);
+    EXPECT_NEAR(rest.center().y, button.y, 1);
     pressWhenReady("_AssetMainMenuPlayBtn");
     waitUntilReady("_AssetBackBtn");
     EXPECT_TRUE(badgeShows());

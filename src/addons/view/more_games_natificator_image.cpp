@@ -16,10 +16,14 @@ using Events = KelvarixGameFrameworkAddonsEvents;
 using MoreGames = KelvarixMoreGamesModule;
 
 Badge::KelvarixMoreGamesNatificatorImage(Weak<DisplayObject> anchor, double dx, double dy)
-    : Image(Texture::fromBitmap(std::make_shared<Bitmap>(1, 1))),
-      anchor_(std::move(anchor)),
-      offset_{dx, dy} {
+    : Image(Texture::fromBitmap(std::make_shared<Bitmap>(1, 1))) {
     touchable = false;
+    // Placed once, where the anchor is now: a catalogue that arrives while the anchor is elsewhere
+    // for a while, as the main menu's buttons are while they fly in, must not take the badge along.
+    if (anchor) {
+        x = anchor->x + anchor->width() * dx;
+        y = anchor->y + anchor->height() * dy;
+    }
     MoreGames::instance().addEventListener(Events::NOTIFICATION, this, &Badge::updateNotification);
     MoreGames::instance().addEventListener(Events::MODULE_MOREGAMES_INITIALIZED, this,
                                            &Badge::redraw);
@@ -49,10 +53,6 @@ void Badge::redraw() {
         texture = Depositary::getTextureByDisplayObject(*symbol);
         centerPivot();
         drawnCount_ = count;
-    }
-    if (anchor_) {
-        x = anchor_->x + anchor_->width() * offset_.x;
-        y = anchor_->y + anchor_->height() * offset_.y;
     }
     visible = count > 0;
 }

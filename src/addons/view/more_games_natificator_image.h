@@ -8,7 +8,8 @@ namespace addons {
 /// no touches.
 class KelvarixMoreGamesNatificatorImage final : public platform::Image {
 public:
-    /// Its centre lies at those fractions of the width and height of `anchor`, which may be null.
+    /// Its centre lies at those fractions of the width and height of `anchor`, which may be null,
+    /// where the anchor is as the badge is made.
     explicit KelvarixMoreGamesNatificatorImage(platform::Weak<platform::DisplayObject> anchor,
                                                double dx = 1, double dy = 0);
 
@@ -20,8 +21,6 @@ public:
 private:
     void redraw();
 
-    platform::Weak<platform::DisplayObject> anchor_;
-    platform::Point offset_;
     /// The number that the texture shows; 0 while it shows none.
     unsigned drawnCount_ = 0;
 };
