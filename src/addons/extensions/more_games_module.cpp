@@ -1,6 +1,7 @@
 #include "addons/extensions/more_games_module.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -92,9 +93,10 @@ void MoreGames::onDownload(const HttpResponse& response) {
         return;
     }
     // A catalogue of thousands of games takes milliseconds to read and as many to merge, so each
-    // has a frame of its own, apart from the one that received the last of it.
-    scheduler().afterFrames(kFramesToRead,
-                            {this, [this, text = std::string(response.text())] { read(text); }});
+    // has a frame of its own, apart from the one that received the last of it. The text is shared,
+    // since a callback is copied when it is called.
+    const auto text = std::make_shared<const std::string>(response.text());
+    scheduler().afterFrames(kFramesToRead, {this, [this, text] { read(*text); }});
 }
 
 void MoreGames::read(std::string_view text) {

@@ -16,8 +16,9 @@ namespace addons {
 
 /// The catalogue of the publisher's games. A download, or the built-in copy when that fails, says
 /// which games there are; the local store says which of them the player has seen.
-/// MODULE_MOREGAMES_INITIALIZED is raised each time the two have been merged, which is three
-/// frames after a download ends: it is read in one frame and merged in the next.
+/// MODULE_MOREGAMES_INITIALIZED is raised each time the two have been merged: two frames after the
+/// one in which a download ends, as it is read in one frame and merged in the next, and at once
+/// when the download fails.
 class KelvarixMoreGamesModule final : public platform::EventDispatcher {
 public:
     explicit KelvarixMoreGamesModule(platform::RunKey /*key*/) {}

@@ -92,6 +92,41 @@ TEST_F(MoreGamesScreen, TheBadgeFollowsTheCatalogueOnItsButtonsCorner) {
     EXPECT_EQ(badge->bounds(nullptr).center(), (Point{180, 200}));
 }
 
+/// The badge keeps the picture of a number it has shown, so it must still change with the count.
+TEST_F(MoreGamesScreen, TheBadgeShowsTheCountAsItChangesGoesToNoneAndComesBack) {
+    launchWith(game("a"));
+    const auto badgeAt = [] {
+        return renderer().stage().add<KelvarixMoreGamesNatificatorImage>(nullptr);
+    };
+    const auto badge = badgeAt();
+    const auto pictureOf = [](const KelvarixMoreGamesNatificatorImage& shown) {
+        const auto pixels = shown.texture.bitmap->pixels();
+        return std::vector(pixels.begin(), pixels.end());
+    };
+    const auto merge = [&](const std::string& games) {
+        list(games);
+        frames(61);
+        framework().update();
+        http().settle(kPatienceMs);
+        frames(kFramesToMerge);
+    };
+
+    merge(game("a") + game("b"));
+    const auto one = pictureOf(*badge);
+    merge(game("a") + game("b") + game("c"));
+    const auto two = pictureOf(*badge);
+    EXPECT_NE(one, two);
+    MoreGames::clearNewGamesNotifications();
+    merge(game("a") + game("b") + game("c"));
+    EXPECT_FALSE(badge->visible);
+    merge(game("a") + game("d") + game("e"));
+    EXPECT_TRUE(badge->visible);
+    EXPECT_EQ(pictureOf(*badge), two);
+    merge(game("a") + game("d"));
+    EXPECT_EQ(pictureOf(*badge), one);
+    EXPECT_EQ(pictureOf(*badgeAt()), one) << "a badge made afresh, as a rebuilt menu makes it";
+}
+
 TEST_F(MoreGamesScreen, ATilesSpinnerGoesOnceHoweverItsDownloadEnds) {
     launchWith(game("loads") + "<game><id>fails</id><android/></game>");
     open()->dispose();
