@@ -15,7 +15,7 @@ using Depositary = KelvarixGameFrameworkAbstractAtlasDepositary;
 using Events = KelvarixGameFrameworkAddonsEvents;
 using MoreGames = KelvarixMoreGamesModule;
 
-Badge::KelvarixMoreGamesNatificatorImage(Weak<DisplayObject> anchor, double dx, double dy)
+Badge::KelvarixMoreGamesNatificatorImage(const Weak<DisplayObject>& anchor, double dx, double dy)
     : Image(Texture::fromBitmap(std::make_shared<Bitmap>(1, 1))) {
     touchable = false;
     // Placed once, where the anchor is now: a catalogue that arrives while the anchor is elsewhere

@@ -10,8 +10,8 @@ class KelvarixMoreGamesNatificatorImage final : public platform::Image {
 public:
     /// Its centre lies at those fractions of the width and height of `anchor`, which may be null,
     /// where the anchor is as the badge is made.
-    explicit KelvarixMoreGamesNatificatorImage(platform::Weak<platform::DisplayObject> anchor,
-                                               double dx = 1, double dy = 0);
+    explicit KelvarixMoreGamesNatificatorImage(
+        const platform::Weak<platform::DisplayObject>& anchor, double dx = 1, double dy = 0);
 
     /// Redraws, if the catalogue is ready.
     void updateNotification();
