@@ -117,8 +117,10 @@ TEST_F(Frameworks, GamesNewSinceAnOfflineStartAreAnnouncedUntilTheyHaveBeenSeen)
     pressWhenReady("_AssetMainMenuMoreGamesBtn");
     pressWhenReady("com.example.algaetower");
     EXPECT_THAT(effectNames("link"), Contains(portal.origin() + "/pages/algaetower"));
+    EXPECT_TRUE(badgeShows());
     press("closeBtn");
     EXPECT_FALSE(shows("closeBtn"));
+    EXPECT_FALSE(badgeShows()) << "every game has been seen";
     command("deactivate");
     EXPECT_THAT(effects("native"), IsEmpty());
 }

@@ -120,13 +120,6 @@ bool onlyOpensALink(const FirstMenuItem& item) {
     return !item.link.empty() || (!isIOs() && (item.name == kMedals || item.name == kTopScores));
 }
 
-void showMoreGames() {
-    using addons::KelvarixMoreGamesSprite;
-    const auto screen = global().gameStage->add<KelvarixMoreGamesSprite>(/*landscape=*/false);
-    screen->addEventListener(KelvarixMoreGamesSprite::CLOSE, screen.get(),
-                             &KelvarixMoreGamesSprite::dispose);
-}
-
 }  // namespace
 
 MainMenu::MainMenu() : Form("AssetFormMainMenu") {
@@ -157,6 +150,16 @@ void MainMenu::create() {
     } else {
         switchMenus();
     }
+}
+
+void MainMenu::showMoreGames() {
+    using addons::KelvarixMoreGamesSprite;
+    const auto screen = global().gameStage->add<KelvarixMoreGamesSprite>(/*landscape=*/false);
+    screen->addEventListener(KelvarixMoreGamesSprite::CLOSE, screen.get(),
+                             &KelvarixMoreGamesSprite::dispose);
+    // Closing it marks every game seen, which the badge shows at once, not at the next download.
+    screen->addEventListener(KelvarixMoreGamesSprite::CLOSE, moreGamesBadge_.get(),
+                             &addons::KelvarixMoreGamesNatificatorImage::updateNotification);
 }
 
 void MainMenu::putBadgeAboveMenu() {

@@ -2,6 +2,10 @@
 
 #include "game/view/form.h"
 
+namespace addons {
+class KelvarixMoreGamesNatificatorImage;
+}
+
 namespace game {
 
 /// The first screen, and the one after every game. Two menus fly in and out in turn: the first with
@@ -34,6 +38,7 @@ private:
     /// the catalogue has nothing to show.
     void enableLinks();
     void enableMoreGames();
+    void showMoreGames();
     void switchMenus();
     void startGame(std::string_view mode) const;
 
@@ -44,7 +49,7 @@ private:
     bool survivalOpen_ = false;
     /// Dims the background while the second menu is in.
     std::shared_ptr<DisplayObject> quad_;
-    std::shared_ptr<DisplayObject> moreGamesBadge_;
+    std::shared_ptr<addons::KelvarixMoreGamesNatificatorImage> moreGamesBadge_;
 };
 
 }  // namespace game
