@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -90,13 +89,7 @@ public:
     bool end_array() override { return close(); }
 
     bool key(std::string& key) override {
-        Container& record = open_.back();
-        const auto [place, isNew] =
-            record.places.try_emplace(std::move(key), record.entries.size());
-        if (isNew) {
-            record.entries.emplace_back(place->first, Value());
-        }
-        record.at = place->second;
+        open_.back().entries.emplace_back(std::move(key), Value());
         return true;
     }
 
@@ -109,11 +102,9 @@ private:
     struct Container {
         bool isRecord = false;
         List list;
-        /// A record's entries, found by name, as a record itself is walked through for each.
+        /// A record's entries as they come, a name that comes again among them: a record itself
+        /// would be walked through for each name.
         std::vector<Record::Entry> entries;
-        std::unordered_map<std::string, std::size_t> places;
-        /// Where the value of the last name goes.
-        std::size_t at = 0;
     };
 
     bool open(bool isRecord) {
@@ -124,8 +115,11 @@ private:
     bool close() {
         Container done = std::move(open_.back());
         open_.pop_back();
-        return done.isRecord ? add(Record::fromEntries(std::move(done.entries)))
-                             : add(std::move(done.list));
+        if (!done.isRecord) {
+            return add(std::move(done.list));
+        }
+        Record record = Record::fromEntries(std::move(done.entries));
+        return record.size() <= kMaxRecordEntries && add(std::move(record));
     }
 
     bool add(Value value) {
@@ -135,12 +129,11 @@ private:
         }
         Container& parent = open_.back();
         if (parent.isRecord) {
-            parent.entries[parent.at].second = std::move(value);
+            parent.entries.back().second = std::move(value);
         } else {
             parent.list.push_back(std::move(value));
         }
-        return ++count_ * sizeof(Record::Entry) <= kMaxDecodedBytes &&
-               parent.entries.size() <= kMaxRecordEntries;
+        return ++count_ * sizeof(Record::Entry) <= kMaxDecodedBytes;
     }
 
     std::vector<Container> open_;
