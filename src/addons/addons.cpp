@@ -130,7 +130,8 @@ void Addons::setLocalStore(std::string_view key, Value value) {
 void Addons::setLocalStoreSoon(std::string_view key, Value value) {
     localStore(storeName()).data.set(key, std::move(value));
     if (!std::exchange(flushWaiting_, true)) {
-        // Two, since a download ends before the frame of its turn of the event loop is counted.
+        // Two, since a value made between frames, as at a download's end, would otherwise be
+        // written in the very next frame, the one that the loop runs in the same turn.
         scheduler().afterFrames(2, {this, [this] {
                                         flushWaiting_ = false;
                                         localStore(storeName()).flush();

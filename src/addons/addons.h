@@ -99,7 +99,7 @@ public:
 
     /// Each write is flushed at once.
     void setLocalStore(std::string_view key, platform::Value value);
-    /// Flushes on the next frame, for a large value whose writing should not lengthen the frame
+    /// Flushes two frames later, for a large value whose writing should not lengthen the frame
     /// that made it. Writes that follow before then are flushed with it.
     void setLocalStoreSoon(std::string_view key, platform::Value value);
     const platform::Value& getLocalStore(std::string_view key) const;

@@ -134,7 +134,7 @@ void MoreGames::updateXML(const Xml& catalogue) {
         record.set(kMergeTimeKey, mergeTime);
         merged.emplace_back(std::move(id), std::move(record));
     }
-    // Written on the frame after the one in which the download ends, which has enough to do.
+    // Written in a later frame, as this one has the merge to do.
     framework().setLocalStoreSoon(kStoreKey, Record::fromEntries(std::move(merged)));
 
     initialized_ = true;
