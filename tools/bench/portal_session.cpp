@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/command_line.h"
+#include "bench/session.h"
 #include "dev_portal/replies.h"
 #include "pilot/sighting.h"
 #include "platform/core/log.h"
@@ -21,8 +22,6 @@ using namespace platform;
 namespace bench {
 namespace {
 
-constexpr double kLoadingMs = 5000;
-constexpr double kIntroMs = 5000;
 /// Longer than the dialog's fade and the pictures' fade-in.
 constexpr double kFadingMs = 1500;
 /// Patience for a reply of the portal, on the virtual clock.
@@ -65,10 +64,7 @@ void PortalSession::start() {
     }
     pilot_ = std::make_unique<pilot::Pilot>(std::move(*commandLine.options));
     perRun<Log>().report = [](std::string_view /*line*/) {};
-    pilot_->start();
-    host().wait(kLoadingMs);
-    execute("press PlayButton");
-    host().wait(kIntroMs);
+    passToMainMenu(*pilot_);
 }
 
 void PortalSession::openLeaderBoard() {

@@ -13,8 +13,6 @@ using namespace platform;
 namespace bench {
 namespace {
 
-constexpr double kLoadingMs = 5000;
-constexpr double kIntroMs = 5000;
 /// Enough for a change of screens, and for all that follows a move.
 constexpr double kSettlingMs = 3000;
 constexpr std::uint64_t kPlayerSeed = 1;
@@ -28,15 +26,21 @@ void plantSaves() {
 
 }  // namespace
 
+void passToMainMenu(pilot::Pilot& pilot) {
+    constexpr double kLoadingMs = 5000;
+    constexpr double kIntroMs = 5000;
+    pilot.start();
+    pilot.host().wait(kLoadingMs);
+    if (const Record answer = pilot.execute("press PlayButton"); !answer["ok"].toFlag()) {
+        throw std::runtime_error(answer["error"].text());
+    }
+    pilot.host().wait(kIntroMs);
+}
+
 Session::Session() : pilot_({}), player_(pilot_, player::playingAtRandom(kPlayerSeed)) {
     perRun<Log>().report = [](std::string_view /*line*/) {};
     plantSaves();
-    pilot_.start();
-    host().wait(kLoadingMs);
-    if (const Record answer = pilot_.execute("press PlayButton"); !answer["ok"].toFlag()) {
-        throw std::runtime_error(answer["error"].text());
-    }
-    host().wait(kIntroMs);
+    passToMainMenu(pilot_);
 }
 
 void Session::openFullBoard() {

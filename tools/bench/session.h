@@ -5,6 +5,10 @@
 
 namespace bench {
 
+/// Starts the application and passes the portal's first screen; returns with the main menu at rest.
+/// Throws when that screen has no Play button.
+void passToMainMenu(pilot::Pilot& pilot);
+
 /// The application on the headless host, with someone to play it. Its stores live in memory only,
 /// and begin as those of full_board/: a survival game with three tiles left.
 class Session {
