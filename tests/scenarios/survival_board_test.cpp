@@ -1,6 +1,16 @@
 // What a survival game's save holds of its board, and what Continue brings back of it.
 
+#include <limits>
+
+#include "game/data/game_proxy.h"
+#include "game/data/vo/possible_save.h"
+#include "platform/codec/json.h"
 #include "scenarios/game_fixture.h"
+
+using namespace platform;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -42,6 +52,42 @@ TEST_F(SurvivalBoard, AStepIsSavedWithTheDynamicUnitsWhereTheyMoved) {
     }
     continueAfterARestart();
     EXPECT_EQ(number("steps"), 7 + 3);
+}
+
+TEST_F(SurvivalBoard, ItsNumbersStopAtTheLargestASaveHolds) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    constexpr int kNearly = 2'147'483'600;
+    plantSurvival("1 1 . . 1 1 / . / 1 1 / . / 1 1");
+    Record save = readStore(kSurvivalStore).record();
+    save.set("score", kNearly);
+    save.set("money", kNearly);
+    save.set("steps", kLargest - 1);
+    save.set("bonuses", Record{{"UnitBonusPoison", Record{{"count", kLargest}, {"taked", true}}},
+                               {"UnitBonusTablet", Record{{"count", 1}, {"taked", true}}}});
+    writeStore(kSurvivalStore, toJson(save));
+    configure({{}});
+    startGame(kContinueSurvival);
+    // Four merges, each of which pays 200 score and 100 money.
+    for (const auto& [row, column] : {std::pair{0, 2}, {2, 2}, {4, 2}, {0, 3}}) {
+        place(row, column);
+    }
+    EXPECT_EQ(board(), ". . 2 2 / . / . . 2 / . / . . 2");
+    press(kShop);
+    pressWhenReady("UnitBonusPoison");
+    waitUntilGone("Shop");
+
+    const Value saved = readStore(kSurvivalStore);
+    EXPECT_EQ(saved["score"].toInt(), kLargest);
+    EXPECT_EQ(saved["money"].toInt(), kLargest - 1200);
+    EXPECT_EQ(saved["steps"].toInt(), kLargest);
+    EXPECT_EQ(saved["bonuses"]["UnitBonusPoison"]["count"].toInt(), kLargest);
+    EXPECT_TRUE(game::isPossibleSave(saved.record(), game::location()));
+
+    continueAfterARestart();
+    EXPECT_EQ(number("score"), kLargest);
+    EXPECT_EQ(charges('P'), kLargest);
+    EXPECT_EQ(board(), ". . 2 2 / . / . . 2 / . / . . 2");
+    EXPECT_THAT(reports, Not(Contains(HasSubstr("set aside"))));
 }
 
 }  // namespace

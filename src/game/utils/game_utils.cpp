@@ -1,6 +1,8 @@
 #include "game/utils/game_utils.h"
 
-#include "platform/core/numbers.h"
+#include <algorithm>
+#include <limits>
+
 #include "platform/display/sprite.h"
 
 using namespace platform;
@@ -27,7 +29,9 @@ int GameUtils::getIndex(int index, int length) {
 }
 
 int GameUtils::add(int a, int b) {
-    return toInt32(static_cast<double>(a) + b);
+    const double sum = static_cast<double>(a) + b;
+    return static_cast<int>(
+        std::clamp<double>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace game

@@ -25,7 +25,8 @@ struct GameUtils {
     /// `index` wrapped into a list of `length` elements, which must be above 0.
     static int getIndex(int index, int length);
 
-    /// The sum, wrapped into 32 bits: a number from a save can be anything.
+    /// The sum, held within 32 bits: past either end it stays at that end. A save holds no number
+    /// beyond them, and one that wrapped would turn a long game's score or money negative.
     static int add(int a, int b);
 
     template <class List, class T>
