@@ -1,6 +1,9 @@
 // Random input over game and portal. docs/robustness.md tells how to run it long and how to replay.
 
 #include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -9,6 +12,7 @@
 #include "game/core/game_area.h"
 #include "game/data/forms_proxy.h"
 #include "game/data/game_proxy.h"
+#include "game/data/vo/possible_save.h"
 #include "pilot/board_check.h"
 #include "pilot/effects.h"
 #include "platform/codec/json.h"
@@ -17,6 +21,7 @@
 #include "platform/display/frame.h"
 #include "platform/display/input/input.h"
 #include "platform/display/runtime_stage.h"
+#include "platform/mvc/facade.h"
 #include "scenarios/game_fixture.h"
 #include "scenarios/monkey/gestures.h"
 #include "scenarios/monkey/ledger.h"
@@ -95,6 +100,25 @@ private:
                                  {"companyCompleted", !dice_.oneIn(5)}}));
         plantSurvival(
             "6 6 . 7 7 D / a a . b b c / 1 2 3 4 5 . / e e . d d D / 2 3 4 5 1 2 / 3 4 . 1 D");
+        if (dice_.oneIn(3)) {
+            plantNearTheLimits();
+        }
+        // The game may set these aside, as a save of another field, but it has not written them.
+        for (const std::string_view store : {kCampaignStore, kSurvivalStore}) {
+            planted_.insert(folder.read(fmt::format("data/{}.json", store)));
+        }
+    }
+
+    /// A long survival game, a few merges and a purchase short of the largest numbers a save holds.
+    void plantNearTheLimits() {
+        constexpr int kLargest = std::numeric_limits<int>::max();
+        Record save = readStore(kSurvivalStore).record();
+        for (const std::string_view key : {"score", "money", "steps"}) {
+            save.set(key, kLargest - dice_.below(2000));
+        }
+        save.set("bonuses", Record{{"UnitBonusPoison", Record{{"count", kLargest - 1}}},
+                                   {"UnitBonusTablet", Record{{"count", kLargest}}}});
+        writeStore(kSurvivalStore, toJson(save));
     }
 
     void launchAnyhow() {
@@ -258,7 +282,34 @@ private:
         scores_.setOwnCall(false);
         refuse(pilot::findBrokenRule());
         refuse(ledger_.after(scores_.take(nativeCalls()), isIos() || scores_.hasEngine()));
+        refuse(findImpossibleSave());
         return done;
+    }
+
+    /// Each save file, and the copy that each write keeps of the one before, is one that the game
+    /// would read back as it is.
+    std::optional<std::string> findImpossibleSave() {
+        const auto* model = facade().retrieveProxy<game::GameProxy>(game::GameProxy::NAME);
+        if (!model || !model->locationVO) {
+            return std::nullopt;
+        }
+        for (const std::string_view store : {kCampaignStore, kSurvivalStore}) {
+            for (const std::string_view copy : {"", ".bak"}) {
+                const std::string name = fmt::format("data/{}.json{}", store, copy);
+                std::string text = folder.read(name);
+                if (text.empty() || planted_.contains(text) ||
+                    std::exchange(checkedSaves_[name], text) == text) {
+                    continue;
+                }
+                const auto saved = parseJson(text);
+                if (!saved || !saved->isRecord() ||
+                    !game::isPossibleSave(saved->record(), *model->locationVO)) {
+                    return fmt::format("the game has written a save that it would set aside: {}",
+                                       name);
+                }
+            }
+        }
+        return std::nullopt;
     }
 
     static List nativeCalls() {
@@ -304,6 +355,9 @@ private:
                        folder.write("picture.png", asText(encodePng(Bitmap(40, 30, 0xff2288aa))))};
     ScoreWatch scores_;
     Ledger ledger_;
+    std::set<std::string> planted_;
+    /// The text of each save file when it was last found possible.
+    std::map<std::string, std::string> checkedSaves_;
     int inputs_ = 0;
     int seamInputs_ = 0;
     Record met_;
