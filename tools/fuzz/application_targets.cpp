@@ -11,7 +11,9 @@
 #include "game/controller/storage_data_manager.h"
 #include "game/core/game_area.h"
 #include "game/data/constants.h"
+#include "game/data/game_proxy.h"
 #include "game/data/global.h"
+#include "game/data/vo/possible_save.h"
 #include "pilot/board_check.h"
 #include "pilot/pilot.h"
 #include "platform/codec/json.h"
@@ -103,6 +105,10 @@ void startInABrowserWith(std::string_view path, ByteView input) {
     }
 }
 
+std::string storeName(std::string_view suffix) {
+    return fmt::format("{}{}", game::Global::gameName, suffix);
+}
+
 void requireNone(const std::optional<std::string>& brokenRule) {
     require(!brokenRule, brokenRule.value_or(""));
 }
@@ -161,12 +167,23 @@ void feedSave(ByteView input) {
         return;
     }
     pilot::Pilot& pilot = gameOnAPhone();
-    for (const auto name :
-         {Storage::kSettingsStore, Storage::kCampaignStore, Storage::kSurvivalStore}) {
-        localStore(fmt::format("{}{}", game::Global::gameName, name)).data = save.record();
+    const auto isPossible = [](const Record& record) {
+        return game::isPossibleSave(record, game::location());
+    };
+    localStore(storeName(Storage::kSettingsStore)).data = save.record();
+    // As the game reads them at its start: what could never have been written is set aside.
+    for (const auto name : {Storage::kCampaignStore, Storage::kSurvivalStore}) {
+        Store& store = localStore(storeName(name));
+        store.data = save.record();
+        store.setAsideUnless(isPossible);
     }
     continueAndLeave(pilot, game::Constants::GAME_LOAD_COMPANY);
     continueAndLeave(pilot, game::Constants::GAME_LOAD_SURVIVAL);
+    for (const auto name : {Storage::kCampaignStore, Storage::kSurvivalStore}) {
+        require(isPossible(localStore(storeName(name)).data),
+                fmt::format("the game has written a save that it would set aside: {}",
+                            toJson(localStore(storeName(name)).data)));
+    }
 }
 
 }  // namespace fuzz

@@ -119,6 +119,8 @@ std::vector<Bytes> catalogueSeeds() {
 }
 
 std::vector<Bytes> saveSeeds() {
+    // The second stands at the largest numbers a save holds, with merges for any of the commoner
+    // units at the tiles that are played.
     return {bytesOf(R"({"level": "level_7", "score": 900, "money": 1500, "steps": 3,
         "sound": 1, "music": 0.5, "companyCompleted": true,
         "bonuses": {"UnitBonusPoison": {"count": 1, "taked": true}, "UnitBonusTablet": {"count": 2}},
@@ -126,7 +128,18 @@ std::vector<Bytes> saveSeeds() {
                        {"uid": "UnitStaticGood1", "tid": "1_0_tile"},
                        {"uid": "UnitStaticGood7", "tid": "4_5_tile"},
                        {"uid": "UnitStaticAngry5", "tid": "5_4_tile"},
-                       {"uid": "UnitDynamic", "tid": "5_5_tile"}]})")};
+                       {"uid": "UnitDynamic", "tid": "5_5_tile"}]})"),
+            bytesOf(R"({"level": "level_3", "score": 2147483647, "money": 2147483600,
+        "steps": 2147483646,
+        "bonuses": {"UnitBonusPoison": {"count": 2147483647}, "UnitBonusTablet": {"count": 0}},
+        "fieldElems": [{"uid": "UnitStaticGood1", "tid": "0_1_tile"},
+                       {"uid": "UnitStaticGood1", "tid": "1_0_tile"},
+                       {"uid": "UnitStaticGood1", "tid": "3_1_tile"},
+                       {"uid": "UnitStaticGood1", "tid": "3_2_tile"},
+                       {"uid": "UnitStaticGood2", "tid": "1_3_tile"},
+                       {"uid": "UnitStaticGood2", "tid": "2_3_tile"},
+                       {"uid": "UnitStaticAngry1", "tid": "4_3_tile"},
+                       {"uid": "UnitStaticAngry1", "tid": "5_3_tile"}]})")};
 }
 
 }  // namespace fuzz
