@@ -332,9 +332,49 @@ TEST_F(ChangeUnderWay, IsWrittenInOneGo) {
 
     writtenInOneGo([&] { carry(panelOf('P'), tile(0, 5)); });
     EXPECT_EQ(board(), ". . 2 / . . . . 3 3");
-    EXPECT_EQ(changes, 2);
     EXPECT_EQ(readStore(kSurvivalStore)["score"].toInt(), number("score"));
     EXPECT_EQ(readStore(kSurvivalStore)["bonuses"]["UnitBonusPoison"]["count"], Value(0));
+
+    const int money = number("money");
+    writtenInOneGo([&] {
+        press(kShop);
+        pressWhenReady("UnitBonusPoison");
+        waitUntilGone("Shop");
+    });
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(readStore(kSurvivalStore)["money"].toInt(), money - 1200);
+    EXPECT_EQ(readStore(kSurvivalStore)["bonuses"]["UnitBonusPoison"]["count"], Value(1));
+}
+
+using Purchase = GameScenario;
+
+/// The queue is not saved: a bought unit that waits there is lost when the game ends, and so the
+/// save holds its price until it has been placed.
+TEST_F(Purchase, OfAUnitIsPaidBackWhenTheGameEndsBeforeItHasBeenPlaced) {
+    plantSurvival("1 2");
+    configure({{}});
+    startGame(kContinueSurvival);
+    const auto buy = [&] {
+        press(kShop);
+        pressWhenReady("UnitStaticGood2");
+        waitUntilGone("Shop");
+    };
+    buy();
+    EXPECT_EQ(number("money"), 4100);
+    EXPECT_EQ(readStore(kSurvivalStore)["money"].toInt(), 5000) << "as a kill would find it";
+    choose(kPause);
+    EXPECT_EQ(readStore(kSurvivalStore)["money"].toInt(), 5000);
+
+    startGame(kContinueSurvival);
+    EXPECT_EQ(number("money"), 5000);
+    buy();
+    buy();
+    place(3, 3);
+    EXPECT_EQ(number("money"), 3200);
+    EXPECT_EQ(readStore(kSurvivalStore)["money"].toInt(), 4100) << "one of the two is placed";
+    place(5, 5);
+    EXPECT_EQ(storedBoard(kSurvivalStore), "1 2 / . / . / . . . 2 / . / . . . . . 2");
+    EXPECT_EQ(readStore(kSurvivalStore)["money"].toInt(), 3200);
 }
 
 /// No file can grow, for as long as this lives.

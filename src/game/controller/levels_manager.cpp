@@ -2,6 +2,7 @@
 
 #include "game/controller/bonus_manager.h"
 #include "game/controller/storage_data_manager.h"
+#include "game/controller/units_manager.h"
 #include "game/core/events/game_events.h"
 #include "game/core/game_area.h"
 #include "game/data/game_proxy.h"
@@ -123,9 +124,14 @@ SavedGame LevelsManager::assembleRecord(bool withField) {
         rewindLostSurvival(record);
     } else if (global().isLevelFinish) {
         rewindToLevelStart(record);
-    } else if (withField && (model.isSurvival() || !model.arrUnitsOnField.empty())) {
+    } else {
+        // What waits in the queue is lost with it, and so is not paid for yet.
+        record.money =
+            GameUtils::add(record.money, UnitsManager::getInstance().paidForWaitingUnits());
         // A survival game is continued from its board as it is, so an empty one is written too.
-        record.fieldElems = model.boardToSave();
+        if (withField && (model.isSurvival() || !model.arrUnitsOnField.empty())) {
+            record.fieldElems = model.boardToSave();
+        }
     }
     if (model.gameType == Constants::GAME_LOAD_SURVIVAL &&
         !std::exchange(isFirstStepByContinueRelax_, true)) {

@@ -3,6 +3,7 @@
 #include "game/controller/bonus_manager.h"
 #include "game/controller/score_manager.h"
 #include "game/controller/sounds_repository.h"
+#include "game/controller/storage_data_manager.h"
 #include "game/controller/units_manager.h"
 #include "game/core/game_area.h"
 #include "game/data/global.h"
@@ -18,6 +19,19 @@ namespace game {
 namespace {
 
 constexpr double kDimmedAlpha = 0.6;
+
+/// In one write, so that a kill keeps both the goods and their price or neither. The price is paid
+/// last, when a bought unit already waits in the queue, where the save gives it back until the
+/// unit has been placed.
+void deliverAndPay(std::string_view id, int price) {
+    const StorageDataManager::OneWrite oneWrite;
+    if (UnitsManager::isBonus(id)) {
+        BonusManager::addCharge(id);
+    } else {
+        UnitsManager::getInstance().addUnitToQueue(id, price);
+    }
+    ScoreManager::getInstance().buyItem(price);
+}
 
 }  // namespace
 
@@ -43,12 +57,7 @@ bool ShopManager::buyUnit(std::string_view id) const {
         slowAlphaShop(true);
         return false;
     }
-    ScoreManager::getInstance().buyItem(item->price);
-    if (UnitsManager::isBonus(id)) {
-        BonusManager::addCharge(id);
-    } else {
-        UnitsManager::getInstance().addUnitToQueue(id);
-    }
+    deliverAndPay(id, item->price);
     GameArea::getInstance().destroyForm(Forms::Shop);
     SoundFX::play(SoundsRepository::ASSET_SOUND_BUY);
     return true;

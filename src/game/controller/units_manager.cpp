@@ -7,6 +7,7 @@
 #include "game/core/game_area.h"
 #include "game/data/game_units_repository.h"
 #include "game/media/sound_fx.h"
+#include "game/utils/game_utils.h"
 #include "platform/display/renderer.h"
 
 using namespace platform;
@@ -114,7 +115,7 @@ void UnitsManager::updateUnitsBoard(const UnitPtr& unit) {
     setUnitsToTweenOnPositions();
 }
 
-void UnitsManager::addUnitToQueue(std::string_view id) {
+void UnitsManager::addUnitToQueue(std::string_view id, int price) {
     const UnitPtr bought = GameUnitsRepository::getElementMcById(id);
     // The back unit, unless purchases have pushed the one in the player's hand that far.
     const auto pushedOff = std::ranges::find_if(
@@ -126,8 +127,20 @@ void UnitsManager::addUnitToQueue(std::string_view id) {
     model_.arrUnitsQueue.push_back(*pushedOff);
     arrUnitsInBoard_.erase(pushedOff);
     setStartPositionUnit(*bought, kPurchaseSlot);
+    bought->price = price;
     arrUnitsInBoard_.push_back(bought);
     setUnitsToTweenOnPositions();
+}
+
+int UnitsManager::paidForWaitingUnits() const {
+    int paid = 0;
+    for (const Units* waiting :
+         std::initializer_list<const Units*>{&arrUnitsInBoard_, &model_.arrUnitsQueue}) {
+        for (const UnitPtr& unit : *waiting) {
+            paid = isUnitOnField(*unit) ? paid : GameUtils::add(paid, unit->price);
+        }
+    }
+    return paid;
 }
 
 UnitPtr UnitsManager::takeNextUnit() {

@@ -31,7 +31,10 @@ public:
     /// `unit` has been placed or used. The queue advances if, and only if, it came from there.
     void updateUnitsBoard(const UnitPtr& unit);
     /// Puts a bought unit at the front. The back unit waits in the stash for the next advance.
-    void addUnitToQueue(std::string_view id);
+    void addUnitToQueue(std::string_view id, int price);
+    /// The price of the bought units that still wait in the queue or the stash. The queue is not
+    /// saved, so a game that is left or killed before they have been placed gives it back.
+    int paidForWaitingUnits() const;
 
     /// The front unit, made ready for its flight to a tapped tile. Null while the queue moves, and
     /// when the front unit is a bonus or away.

@@ -33,6 +33,8 @@ public:
     int stopedCount = 0;
     /// It is the copy that a tablet made.
     bool byTablet = false;
+    /// What the shop took for it. It is the player's once it has been placed.
+    int price = 0;
 
     bool atRest() const { return flight == Flight::None; }
     /// It glides from one place of the board to another.
