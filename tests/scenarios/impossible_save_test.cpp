@@ -1,4 +1,7 @@
-// Saves that read well but could never have been written: set aside, and the good copy played.
+// Saves that cannot be read, or read well but could never have been written: set aside, and the
+// good copy played.
+
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -8,6 +11,7 @@
 using namespace platform;
 using testing::Contains;
 using testing::ContainsRegex;
+using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 namespace {
@@ -96,6 +100,44 @@ TEST_F(ImpossibleSave, IsSetAsideAndTheGoodCopyBeforeItIsPlayed) {
         place(3, 3);
         EXPECT_EQ(setAside(), impossible);
         EXPECT_EQ(readStore(kSurvivalStore)["steps"], Value(8));
+    }
+}
+
+/// What stands in the place of a save that cannot be read at all.
+struct Unreadable {
+    std::string_view name;
+    std::function<void(const fs::path&)> make;
+};
+
+const Unreadable kUnreadableSaves[] = {
+    {"a link that leads to itself",
+     [](const fs::path& file) { fs::create_symlink(file.filename(), file); }},
+    {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+};
+
+TEST_F(ImpossibleSave, OneThatCannotBeReadIsSetAsideAsWell) {
+    for (const Unreadable& unreadable : kUnreadableSaves) {
+        SCOPED_TRACE(unreadable.name);
+        quit();
+        fs::remove_all(dataDir());
+        reports.clear();
+        plantSurvival("1 2");
+        const fs::path file = dataDir() / fmt::format("{}.json", kSurvivalStore);
+        fs::rename(file, fs::path(file) += ".bak");
+        unreadable.make(file);
+
+        configure({{}});
+        startGame(kContinueSurvival);
+        EXPECT_EQ(board(), "1 2");
+        EXPECT_EQ(number("steps"), 7);
+        EXPECT_THAT(reports, Contains(HasSubstr("set aside")).Times(1));
+        EXPECT_THAT(reports, Contains(ContainsRegex("SaveSurvival.json cannot be read and is set "
+                                                    "aside; the copy before it takes its place")));
+
+        place(3, 3);
+        EXPECT_EQ(readStore(kSurvivalStore)["steps"], Value(8));
+        EXPECT_TRUE(fs::is_symlink(fs::path(file) += ".corrupt") ||
+                    fs::is_directory(fs::path(file) += ".corrupt"));
     }
 }
 

@@ -24,9 +24,11 @@ fs::path previousCopyOf(const fs::path& file) {
     return fs::path(file) += ".bak";
 }
 
+/// Whatever stands under the name, if anything does: a link that leads nowhere, or round in a
+/// loop, is there to be set aside as much as a file that cannot be read.
 bool isPresent(const fs::path& path) {
     std::error_code unknown;
-    return fs::exists(path, unknown);
+    return fs::exists(fs::symlink_status(path, unknown));
 }
 
 std::optional<Record> readRecord(const fs::path& file) {
