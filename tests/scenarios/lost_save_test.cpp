@@ -441,5 +441,28 @@ TYPED_TEST(UnwritableSave, IsReportedOnceWhilePlayGoesOnAndTheEarlierSaveStaysWh
     EXPECT_EQ(this->readStore(this->kSurvivalStore)["steps"], Value(10));
 }
 
+using CampaignSave = GameScenario;
+
+/// A campaign's record is written as a level starts, not during play, so one that failed would
+/// leave a kill to go back to the level before, and to its money.
+TEST_F(CampaignSave, ThatFoundTheDiskFullIsWrittenAgainAtTheNextStep) {
+    configure({{.board = ". 1 1", .goal = '2', .goalCount = 1}, {.board = "3"}});
+    startGame(kNewCampaign);
+    place(0, 0);
+    {
+        const FullDisk full(dataDir());
+        choose(kNext);
+    }
+    EXPECT_EQ(state("level").text(), "level_2");
+    EXPECT_THAT(reports, Contains(ContainsRegex("cannot save .*SaveCompany")).Times(1));
+    EXPECT_EQ(readStore(kCampaignStore)["level"].text(), "level_1");
+
+    place(2, 2);
+    const Value saved = readStore(kCampaignStore);
+    EXPECT_EQ(saved["level"].text(), "level_2");
+    EXPECT_EQ(saved["money"].toInt(), number("money"));
+    EXPECT_EQ(storedBoard(kCampaignStore), "3") << "the level's start";
+}
+
 }  // namespace
 }  // namespace support

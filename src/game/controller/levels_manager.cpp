@@ -103,6 +103,8 @@ void LevelsManager::releaseSaves() {
 void LevelsManager::saveIfSurvival() {
     if (gameProxy().isSurvival()) {
         SaveGameData(true);
+    } else {
+        StorageDataManager::getInstance().retryFailedSave();
     }
 }
 

@@ -27,7 +27,8 @@ public:
 
     /// Saves the game. While a result or failure screen is up, that is the level's start.
     void SaveGameData(bool withField = false);
-    /// A survival game is saved at every change, with its board.
+    /// A survival game is saved at every change, with its board. A campaign is saved only as a
+    /// level starts and as it is left, so a record of it that the disk refused is tried again then.
     void saveIfSurvival();
     /// The same after a charge of a bonus has been bought or spent.
     void saveChangedStock();

@@ -63,6 +63,12 @@ void StorageDataManager::saveGameData(const SavedGame& record) {
     }
 }
 
+void StorageDataManager::retryFailedSave() {
+    if (Store& store = recordStore(saveGameName_); store.isBehind() && heldWrites_ == 0) {
+        store.flush();
+    }
+}
+
 SavedGame StorageDataManager::getSavedGameData() const {
     return SavedGame::readFrom(recordStore(saveGameName_).data);
 }

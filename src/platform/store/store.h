@@ -30,6 +30,8 @@ public:
     /// Writes the data unless it is unchanged. A failure gives false, is reported once, and leaves
     /// the file as it was.
     bool flush();
+    /// The last write failed, so the file holds less than the data.
+    bool isBehind() const { return failing_; }
 
     /// Content that fails the check goes the way of an unreadable file: it is set aside, never
     /// overwritten, and the copy before it takes its place if that passes, or else nothing does.
