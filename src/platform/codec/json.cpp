@@ -70,6 +70,32 @@ void write(const Value& value, std::string& json) {
     }
 }
 
+/// Whether the reader would take back what the writer makes of this value, found `nesting` deep in
+/// lists and records, where the reader has counted `count` values before it.
+bool fitsLimits(const Value& value, int nesting, std::size_t& count) {
+    if (!value.isList() && !value.isRecord()) {
+        return true;
+    }
+    ++nesting;
+    const auto fits = [&](const Value& inner) {
+        return ++count * sizeof(Record::Entry) <= kMaxDecodedBytes &&
+               fitsLimits(inner, nesting, count);
+    };
+    if (nesting > kMaxNesting) {
+        return false;
+    }
+    if (value.isList()) {
+        return std::ranges::all_of(value.list(), fits);
+    }
+    std::size_t written = 0;
+    for (const auto& [key, inner] : value.record()) {
+        if (!inner.isAbsent() && (++written > kMaxRecordEntries || !fits(inner))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// Builds a `Value` from the parser's events, and stops the parser at the first limit.
 class ValueBuilder final : public nlohmann::json_sax<Json> {
 public:
@@ -147,6 +173,15 @@ std::string toJson(const Value& value) {
     std::string json;
     write(value, json);
     return json;
+}
+
+std::optional<std::string> toJsonWithinLimits(const Value& value) {
+    std::size_t count = 0;
+    if (!fitsLimits(value, 0, count)) {
+        return std::nullopt;
+    }
+    std::string json = toJson(value);
+    return json.size() <= kMaxDecodedBytes ? std::optional(std::move(json)) : std::nullopt;
 }
 
 std::optional<Value> parseJson(std::string_view text) {

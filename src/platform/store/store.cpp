@@ -59,6 +59,19 @@ std::error_code setAside(const fs::path& file) {
     return error;
 }
 
+/// The failure of a record that the store could not read back.
+std::error_code beyondLimits() {
+    class Category final : public std::error_category {
+    public:
+        const char* name() const noexcept override { return "store"; }
+        std::string message(int /*code*/) const override {
+            return "the record is larger, or nested deeper, than a store may hold";
+        }
+    };
+    static const Category category;
+    return {1, category};
+}
+
 }  // namespace
 
 Store::Store(fs::path file) : file_(std::move(file)) {
@@ -71,13 +84,14 @@ bool Store::flush() {
     if (file_.empty()) {
         return true;
     }
-    std::string json = toJson(data);
+    // A good file must not give way to one that the next start would refuse.
+    std::optional<std::string> json = toJsonWithinLimits(data);
     if (json == saved_) {
         return true;
     }
-    const std::error_code error = write(json);
+    const std::error_code error = json ? write(*json) : beyondLimits();
     if (!error) {
-        saved_ = std::move(json);
+        saved_ = std::move(*json);
     } else if (!failing_) {
         report("cannot save " + file_.string() + ": " + error.message());
     }
@@ -119,10 +133,6 @@ void Store::replaceContent(std::string_view fault, std::optional<Record> previou
 }
 
 std::error_code Store::write(const std::string& json) {
-    // A good file must not give way to one that the next start would refuse.
-    if (!parseJson(json)) {
-        return std::make_error_code(std::errc::file_too_large);
-    }
     if (content_ == Content::Good) {
         keepPreviousCopy(file_);
     } else if (content_ == Content::Unreadable) {

@@ -40,6 +40,44 @@ TEST(Json, RefusesWhatIsMalformedOrBeyondTheLimits) {
     }
 }
 
+Value nested(int depth) {
+    Value value = 0;
+    for (int level = 0; level < depth; ++level) {
+        value = List{std::move(value)};
+    }
+    return value;
+}
+
+Record withEntries(std::size_t count) {
+    Record record{{"gone", Value()}};
+    for (std::size_t key = 0; key < count; ++key) {
+        record.set(std::to_string(key), 0);
+    }
+    return record;
+}
+
+TEST(Json, IsWrittenWithinTheLimitsOnlyWhenItCanBeReadBack) {
+    const std::size_t mostValues = kMaxDecodedBytes / sizeof(Record::Entry);
+    const struct {
+        std::string_view name;
+        Value within;
+        Value beyond;
+    } kCases[] = {
+        {"nesting", nested(kMaxNesting), nested(kMaxNesting + 1)},
+        {"entries of a record", withEntries(kMaxRecordEntries), withEntries(kMaxRecordEntries + 1)},
+        {"values in all", List(mostValues, 0), List(mostValues + 1, 0)},
+        {"length", std::string(kMaxDecodedBytes - 2, 'a'), std::string(kMaxDecodedBytes - 1, 'a')},
+    };
+    for (const auto& limit : kCases) {
+        SCOPED_TRACE(limit.name);
+        const auto within = toJsonWithinLimits(limit.within);
+        ASSERT_TRUE(within);
+        EXPECT_EQ(toJson(parseJson(*within).value()), *within);
+        EXPECT_FALSE(toJsonWithinLimits(limit.beyond));
+        EXPECT_FALSE(parseJson(toJson(limit.beyond)));
+    }
+}
+
 TEST(Json, ANameThatComesAgainKeepsItsFirstPlaceAndTakesTheLaterValue) {
     std::string repeated = "{";
     for (int time = 0; time < 3000; ++time) {

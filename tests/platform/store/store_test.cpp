@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/codec/limits.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/run.h"
@@ -125,6 +126,23 @@ TEST_F(StoreTest, AFullDiskIsReportedOnceAndLeavesTheEarlierSaveWhole) {
     EXPECT_EQ(folder.read("game.json"), R"({"step":1})");
     flushStores();
     EXPECT_EQ(stepAfterRestart(), 3);
+}
+
+TEST_F(StoreTest, ARecordBeyondWhatItCanReadBackIsNotWrittenAndSaysWhy) {
+    save(1);
+    Record wide;
+    for (std::size_t key = 0; key <= kMaxRecordEntries; ++key) {
+        wide.set(std::to_string(key), 0);
+    }
+    localStore("game").data.set("wide", wide);
+    EXPECT_FALSE(localStore("game").flush());
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("cannot save")));
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("larger, or nested deeper, than a store may hold")));
+    EXPECT_EQ(folder.read("game.json"), R"({"step":1})");
+
+    localStore("game").data.erase("wide");
+    EXPECT_TRUE(save(2));
+    EXPECT_EQ(stepAfterRestart(), 2);
 }
 
 TEST_F(StoreTest, NoNameLeavesTheDataFolder) {
