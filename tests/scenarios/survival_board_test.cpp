@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "game/data/game_proxy.h"
-#include "game/data/vo/possible_save.h"
+#include "game/data/vo/saved_game.h"
 #include "platform/codec/json.h"
 #include "scenarios/game_fixture.h"
 
@@ -81,7 +81,7 @@ TEST_F(SurvivalBoard, ItsNumbersStopAtTheLargestASaveHolds) {
     EXPECT_EQ(saved["money"].toInt(), kLargest - 1200);
     EXPECT_EQ(saved["steps"].toInt(), kLargest);
     EXPECT_EQ(saved["bonuses"]["UnitBonusPoison"]["count"].toInt(), kLargest);
-    EXPECT_TRUE(game::isPossibleSave(saved.record(), game::location()));
+    EXPECT_TRUE(game::SavedGame::isPossible(saved.record(), game::location()));
 
     continueAfterARestart();
     EXPECT_EQ(number("score"), kLargest);

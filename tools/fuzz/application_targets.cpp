@@ -13,7 +13,7 @@
 #include "game/data/constants.h"
 #include "game/data/game_proxy.h"
 #include "game/data/global.h"
-#include "game/data/vo/possible_save.h"
+#include "game/data/vo/saved_game.h"
 #include "pilot/board_check.h"
 #include "pilot/pilot.h"
 #include "platform/codec/json.h"
@@ -168,7 +168,7 @@ void feedSave(ByteView input) {
     }
     pilot::Pilot& pilot = gameOnAPhone();
     const auto isPossible = [](const Record& record) {
-        return game::isPossibleSave(record, game::location());
+        return game::SavedGame::isPossible(record, game::location());
     };
     localStore(storeName(Storage::kSettingsStore)).data = save.record();
     // As the game reads them at its start: what could never have been written is set aside.

@@ -7,7 +7,7 @@
 #include "game/controller/game_config_distribution.h"
 #include "game/data/game_proxy.h"
 #include "game/data/global.h"
-#include "game/data/vo/possible_save.h"
+#include "game/data/vo/saved_game.h"
 #include "platform/store/store.h"
 
 using namespace platform;
@@ -35,7 +35,7 @@ Store& StorageDataManager::recordStore(std::string_view suffix) {
     if (StorageDataManager& storage = getInstance(); !storage.checked_.contains(suffix)) {
         GameConfigDistribution::getInstance().init();
         store.setAsideUnless(
-            [](const Record& record) { return isPossibleSave(record, location()); });
+            [](const Record& record) { return SavedGame::isPossible(record, location()); });
         storage.checked_.emplace(suffix);
     }
     return store;

@@ -12,7 +12,7 @@
 #include "game/core/game_area.h"
 #include "game/data/forms_proxy.h"
 #include "game/data/game_proxy.h"
-#include "game/data/vo/possible_save.h"
+#include "game/data/vo/saved_game.h"
 #include "pilot/board_check.h"
 #include "pilot/effects.h"
 #include "platform/codec/json.h"
@@ -303,7 +303,7 @@ private:
                 }
                 const auto saved = parseJson(text);
                 if (!saved || !saved->isRecord() ||
-                    !game::isPossibleSave(saved->record(), *model->locationVO)) {
+                    !game::SavedGame::isPossible(saved->record(), *model->locationVO)) {
                     return fmt::format("the game has written a save that it would set aside: {}",
                                        name);
                 }

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class LocationVO;
+
 /// The stock of one bonus, as it is saved.
 struct SavedBonus {
     std::optional<int> count;
@@ -32,6 +34,12 @@ struct SavedGame {
     /// Without one, writing leaves the store's board as it is.
     std::optional<FieldElements> fieldElems;
 
+    /// Whether a store holds a record that the game could have written under this configuration.
+    /// Keys may be missing, since an older game wrote fewer; one that is there has the kind and the
+    /// range the game gives it: whole numbers from 0, bonuses that exist, and a board of known
+    /// units on distinct tiles of this field. A full board passes: older games saved one, and it
+    /// reads as a fresh start.
+    static bool isPossible(const platform::Record& store, const LocationVO& configuration);
     /// Takes any content: a value of the wrong kind reads as missing.
     static SavedGame readFrom(const platform::Record& store);
     /// Leaves the store's other keys alone.
