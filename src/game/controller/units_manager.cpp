@@ -134,12 +134,13 @@ void UnitsManager::addUnitToQueue(std::string_view id, int price) {
 
 int UnitsManager::paidForWaitingUnits() const {
     int paid = 0;
-    for (const Units* waiting :
-         std::initializer_list<const Units*>{&arrUnitsInBoard_, &model_.arrUnitsQueue}) {
-        for (const UnitPtr& unit : *waiting) {
+    const auto addWaiting = [&](const Units& units) {
+        for (const UnitPtr& unit : units) {
             paid = isUnitOnField(*unit) ? paid : GameUtils::add(paid, unit->price);
         }
-    }
+    };
+    addWaiting(arrUnitsInBoard_);
+    addWaiting(model_.arrUnitsQueue);
     return paid;
 }
 
