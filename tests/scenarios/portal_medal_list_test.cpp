@@ -1,3 +1,4 @@
+#include "pilot/sighting.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
 #include "scenarios/portal_scenario.h"
 
@@ -32,7 +33,54 @@ protected:
         choose(Dialog::kMedals, tab);
         waitUntilGone("pere");
     }
+
+    /// How opaque the toast on the screen is, and its picture within it; none while there is no
+    /// toast, and 0 for a picture that is not there.
+    static std::optional<std::pair<double, double>> toastAndPicture() {
+        const auto seen = pilot::visibleObjects();
+        const auto toast = std::ranges::find(seen, "AchivmentElement", [](const auto& sighting) {
+            return sighting.object->className();
+        });
+        if (toast == seen.end()) {
+            return std::nullopt;
+        }
+        const auto holder = std::ranges::find_if(seen, [&](const pilot::Sighting& sighting) {
+            return sighting.object->name == "image" && sighting.object->isWithin(*toast->object);
+        });
+        const auto picture = std::ranges::find_if(seen, [&](const pilot::Sighting& sighting) {
+            return holder != seen.end() && sighting.object->className() == "Image" &&
+                   sighting.object->isWithin(*holder->object);
+        });
+        return std::pair{toast->alpha, picture == seen.end() ? 0 : picture->alpha / toast->alpha};
+    }
 };
+
+TEST_F(PortalMedalList, EveryMedalsPictureIsAskedForWithTheListAndShowsInFullInItsToast) {
+    const auto pictureRequests = [this] {
+        return std::ranges::count_if(portal->requests(), [](const std::string& path) {
+            return path.starts_with("/pictures/");
+        });
+    };
+    startAsGuest();
+    const auto requested = portal->requests();
+    const Value medals = api("medals");
+    for (const Value& medal : medals.list()) {
+        const std::string picture = medal["image"].text().substr(portal->origin().size());
+        EXPECT_THAT(requested, Contains(picture));
+    }
+    const auto picturesBefore = pictureRequests();
+
+    constexpr double kSoonAfterMs = 100;
+    api("unlockMedal", {medalId("Pupil"), "Pupil"});
+    wait(kSoonAfterMs);
+    const auto shown = toastAndPicture();
+    ASSERT_TRUE(shown);
+    // The toast is fading in; its picture has long been in, and adds no fade of its own.
+    EXPECT_GT(shown->first, 0.5);
+    EXPECT_LT(shown->first, 0.9);
+    EXPECT_DOUBLE_EQ(shown->second, 1);
+    EXPECT_EQ(pictureRequests(), picturesBefore);
+}
 
 TEST_F(PortalMedalList, AGuestsMedalsAreSentAfterTheSignInAndAreOnTheList) {
     startAsGuest();

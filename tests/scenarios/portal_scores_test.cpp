@@ -13,6 +13,7 @@ using portal_engine::EngineGlobal;
 using support::Dialog;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -157,8 +158,11 @@ TEST_F(PortalScores, ASuccessInTheWrongShapeIsRefusedBeforeAnythingOfItShows) {
         {"getScore", R"({"leader_board": {"structure": [{"id": [1, 2], "name": "Arcade"}]}})"},
         {"getScore", R"({"leader_board": {"score": [{"rating": 1}, "1,2"]}})"},
         {"getScore", R"({"leader_board": {"score": [{"user_nickname": [1, 2]}]}})"},
+        {"getScore", R"({"leader_board": {"score": [{"score": {"ENG": "1,2"}}]}})"},
+        {"getScore", R"({"leader_board": {"score": 12}})"},
+        {"getScore", R"({"leader_board": {"structure": [{"name": "1,2", "default": 1}]}})"},
         {"getScore", R"({"leader_board": {"my_score": "1,2"}})"},
-        {"getScore", R"({"leader_board": {"leader_board_sort": [1, 2]}})"},
+        {"getScore", R"({"leader_board": {"my_score": {"score": [1, 2]}}})"},
     };
     for (const auto& [method, value] : cases) {
         SCOPED_TRACE(value);
@@ -180,6 +184,42 @@ TEST_F(PortalScores, ASuccessInTheWrongShapeIsRefusedBeforeAnythingOfItShows) {
         EXPECT_THAT(events(),
                     ElementsAre(page ? "event_view_score_done" : "event_send_score_canceled"));
     }
+}
+
+TEST_F(PortalScores, WhatTheDialogsMakeTextIsShownAsText) {
+    startSignedIn();
+    const auto page = parseJson(R"({
+        "game_name": {"ENG": 2048}, "server_time": "soon",
+        "leader_board": {
+            "leader_board_sort": 7,
+            "structure": [{"id": 31, "name": "Arcade", "default": "1"}],
+            "score": [{"rating": "1", "user_nickname": 804, "score": "1200", "country": 804,
+                       "time": 15, "user_avatar_40x40": 5},
+                      {"rating": 2, "user_nickname": "Bia", "score": 900, "country": ["U", "A"]}],
+            "my_score": {"rating": 3, "score": 100, "user_nickname": [1, 2], "country": {}}}})");
+    // Also for the next page, as the portal knows no board 31.
+    portal->fail("getScore", Failure::reply(dev_portal::success(*page)), 2);
+    api("viewScore", {arcade});
+    awaitDialog(Dialog::kLeaderBoard);
+    EXPECT_THAT(texts(), IsSupersetOf({"2048", "804", "1200", "15", "Bia", "# 3", "100"}));
+    EXPECT_FALSE(showsText("1,2"));
+    chooseTab("filter_weekly");
+    EXPECT_EQ(lastCall("getScore")["board"].text(), "31");
+    closeDialog(Dialog::kLeaderBoard);
+    EXPECT_THAT(events(), ElementsAre("event_view_score_done"));
+
+    // Keys that are no text unpack no more than a text that is not packed.
+    const auto info = parseJson(R"({"game_name": 2048, "leader_board_name": {"ENG": 7},
+                                    "leader_board_secure_name": 804})");
+    portal->fail("getLeaderBoardInfo", Failure::reply(dev_portal::success(*info)), 1);
+    sendScore();
+    awaitDialog(Dialog::kSubmitScore);
+    EXPECT_EQ(textOf("txt_leader_board_name"), "7");
+    choose(Dialog::kSubmitScore, "btn_submit");
+    awaitDialog(Dialog::kAlert);
+    EXPECT_EQ(countOf("submitScore"), 0);
+    closeDialog(Dialog::kAlert);
+    EXPECT_THAT(events(), ElementsAre("event_send_score_canceled"));
 }
 
 TEST_F(PortalScores, ATemporaryScoreEndsUnseenOnAnyReply) {

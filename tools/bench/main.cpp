@@ -275,20 +275,31 @@ void scrollFrame(State& state) {
                                       Counter::kAvgIterations};
 }
 
-/// From the launch to the resting menu, with a portal that lists that many medals.
+/// From the launch to the resting menu, with a portal that lists that many medals. Every medal's
+/// picture is asked for when the list comes: `medal_pictures` counts those asked for by then, and
+/// `heap` is what the running application holds at the menu.
 void startWithMedals(State& state) {
     const auto medals = static_cast<int>(state.range(0));
+    std::int64_t pictures = 0;
+    std::int64_t heap = 0;
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
         auto session = std::make_unique<PortalSession>();
         session->portal().fail("getAchivments", dev_portal::Failure::reply(medalListReply(
                                                     medals, session->portal().origin())));
+        const std::int64_t heapBefore = heapInUse();
         state.ResumeTiming();
         session->start();
         state.PauseTiming();
+        heap += heapInUse() - heapBefore;
+        pictures += std::ranges::count_if(session->portal().requests(), [](const auto& path) {
+            return path.starts_with("/pictures/medal/");
+        });
         session.reset();
         state.ResumeTiming();
     }
+    state.counters["medal_pictures"] = {static_cast<double>(pictures), Counter::kAvgIterations};
+    state.counters["heap"] = {static_cast<double>(heap), Counter::kAvgIterations};
 }
 
 /// The catalogue's store as it lies on disk.

@@ -17,8 +17,9 @@ constexpr double kGlideSeconds = 0.5;
 }  // namespace
 
 AchivmentElement::AchivmentElement(Sprite& layer, std::shared_ptr<Sprite> skin,
-                                   std::shared_ptr<StructureAchivment> medal)
-    : skin_(std::move(skin)), medal_(std::move(medal)), face_(*skin_, *medal_) {
+                                   std::shared_ptr<StructureAchivment> medal,
+                                   std::shared_ptr<Sprite> picture)
+    : skin_(std::move(skin)), medal_(std::move(medal)), face_(*skin_, *medal_, std::move(picture)) {
     skin_->visible = false;
     layer.addChild(skin_);
 }

@@ -15,9 +15,11 @@ public:
     /// Raised when the toast begins to fade away, which frees its slot.
     static constexpr std::string_view CLOSE = "close";
 
-    /// Puts the skin on the layer, hidden.
+    /// Puts the skin on the layer, hidden. The picture, when one was asked for beforehand, takes
+    /// the place of the skin's "image"; without one it is asked for now.
     AchivmentElement(platform::Sprite& layer, std::shared_ptr<platform::Sprite> skin,
-                     std::shared_ptr<StructureAchivment> medal);
+                     std::shared_ptr<StructureAchivment> medal,
+                     std::shared_ptr<platform::Sprite> picture = nullptr);
 
     const StructureAchivment& structure_achivment() const { return *medal_; }
 

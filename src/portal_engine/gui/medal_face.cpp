@@ -6,7 +6,8 @@ namespace portal_engine {
 
 using namespace platform;
 
-MedalFace::MedalFace(const Sprite& skin, const StructureAchivment& medal) {
+MedalFace::MedalFace(const Sprite& skin, const StructureAchivment& medal,
+                     std::shared_ptr<Sprite> picture) {
     const auto show = [&](std::string_view childName, const Value& text) {
         if (auto field = skin.getChildByName<TextField>(childName)) {
             labels_.emplace_back(std::move(field)).setText(text);
@@ -15,7 +16,14 @@ MedalFace::MedalFace(const Sprite& skin, const StructureAchivment& medal) {
     show("txt_title", medal.name());
     show("txt_description", medal.description());
     show("txt_points", medal.point());
-    if (const auto holder = skin.getChildByName<Sprite>("image")) {
+    const auto holder = skin.getChildByName<Sprite>("image");
+    if (!holder) {
+        return;
+    }
+    if (picture) {
+        holder->removeChildren();
+        holder->addChild(std::move(picture));
+    } else {
         showRemotePicture(*holder, medal.image().value_or(""));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <memory>
 
 #include "platform/display/sprite.h"
 #include "portal_engine/gui/multilanguage_text_field.h"
@@ -13,7 +14,10 @@ namespace portal_engine {
 /// are to follow the language.
 class MedalFace {
 public:
-    MedalFace(const platform::Sprite& skin, const StructureAchivment& medal);
+    /// A picture asked for beforehand goes into "image" as it stands, with whatever of its fade-in
+    /// is done; without one the picture cache is asked now.
+    MedalFace(const platform::Sprite& skin, const StructureAchivment& medal,
+              std::shared_ptr<platform::Sprite> picture = nullptr);
 
 private:
     std::list<MultilanguageTextField> labels_;

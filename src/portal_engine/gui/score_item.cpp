@@ -52,7 +52,7 @@ void ScoreItem::updateSkin() {
         time_->setText(row_[GameGateway::SC_TIME]);
     }
     showPlace(row_[GameGateway::SC_RATING]);
-    showFlag(toUpper(row_[GameGateway::SC_COUNTRY].text()));
+    showFlag(toUpper(row_[GameGateway::SC_COUNTRY].toTextOr()));
 }
 
 void ScoreItem::showPlayer(std::string_view nickname, std::string_view avatarAddress) {

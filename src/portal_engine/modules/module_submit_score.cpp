@@ -58,7 +58,7 @@ void ModuleSubmitScore::handlerRemotingGetLeaderBoardInfo(const RemotingReply& r
         onRefused();
         return;
     }
-    packedKeys_ = reply.value[GameGateway::LEADER_BOARD_SECURE_KEY_OBJ].text();
+    packedKeys_ = reply.value[GameGateway::LEADER_BOARD_SECURE_KEY_OBJ].optionalText();
     variables.set("st_game_name", reply.value[GameGateway::GAME_NAME]);
     variables.set("st_leader_board_name", reply.value[GameGateway::LEADER_BOARD_NAME]);
     if (temporary_ || pendingChallenge()) {
@@ -69,7 +69,7 @@ void ModuleSubmitScore::handlerRemotingGetLeaderBoardInfo(const RemotingReply& r
 }
 
 void ModuleSubmitScore::handlerSubmitScore() {
-    const auto keys = EngineGlobal::uncryptObj(packedKeys_);
+    const auto keys = packedKeys_ ? EngineGlobal::uncryptObj(*packedKeys_) : std::nullopt;
     if (!keys) {
         onRefused();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,8 @@ private:
     void onRefused();
 
     std::string boardId_;
-    std::string packedKeys_;
+    /// None when the portal sent no text, which unpacks no more than a text that is not packed.
+    std::optional<std::string> packedKeys_;
     bool temporary_ = false;
     bool sessionRefused_ = false;
 };

@@ -89,7 +89,7 @@ TEST_F(Medals, EarlyUnlocksWaitForTheListAndGoOneAtATime) {
     EXPECT_EQ(first["unlocked"], Value(1));
 }
 
-TEST_F(Medals, AToastAndItsPictureAreMadeWhenTheMedalIsWonNotWhenTheListComes) {
+TEST_F(Medals, EveryPictureIsAskedForWhenTheListComesAndNoneAgainWhenAMedalIsWon) {
     const auto pictureRequests = [this] {
         std::vector<std::string> pictures;
         std::ranges::copy_if(
@@ -100,11 +100,12 @@ TEST_F(Medals, AToastAndItsPictureAreMadeWhenTheMedalIsWonNotWhenTheListComes) {
     activate();
     awaitList();
     host.wait(500);
-    EXPECT_THAT(pictureRequests(), IsEmpty());
+    const auto listed = medals().getAchivmentsList().size();
+    EXPECT_THAT(pictureRequests(), SizeIs(listed));
 
     unlock({"Pupil"});
     host.wait(500);
-    EXPECT_THAT(pictureRequests(), SizeIs(1));
+    EXPECT_THAT(pictureRequests(), SizeIs(listed));
 }
 
 TEST_F(Medals, AGuestsMedalsGoTogetherAfterTheSignIn) {

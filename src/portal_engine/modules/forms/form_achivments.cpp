@@ -1,6 +1,7 @@
 #include "portal_engine/modules/forms/form_achivments.h"
 
 #include "portal_engine/gui/achivment_element.h"
+#include "portal_engine/gui/remote_picture.h"
 #include "portal_engine/modules/skins/skin_item.h"
 
 namespace portal_engine {
@@ -14,7 +15,16 @@ void FormAchivments::ini() {
     sp_form->touchable = false;
 }
 
-void FormAchivments::takeAchivments(const std::vector<Medal>& /*medals*/) {}
+void FormAchivments::takeAchivments(const std::vector<Medal>& medals) {
+    for (const Medal& medal : medals) {
+        // The first medal of an identifier is the one whose toast shows.
+        const auto [entry, added] =
+            pictures_.try_emplace(medal->id().value_or(""), std::make_shared<Sprite>());
+        if (added) {
+            showRemotePicture(*entry->second, medal->image().value_or(""));
+        }
+    }
+}
 
 void FormAchivments::takeAchivment(const Medal& medal) {
     AchivmentElement& toast = toastOf(medal);
@@ -23,10 +33,12 @@ void FormAchivments::takeAchivment(const Medal& medal) {
 }
 
 AchivmentElement& FormAchivments::addToast(const Medal& medal) {
+    const std::string id = medal->id().value_or("");
     auto skin = skin_module->element("AchivmentElement", "AssetAchivmentElement");
+    auto picture = pictures_.extract(id);
     AchivmentElement& toast =
-        *(arr_achivment_[medal->id().value_or("")] =
-              std::make_shared<AchivmentElement>(*sp_form, std::move(skin), medal));
+        *(arr_achivment_[id] = std::make_shared<AchivmentElement>(
+              *sp_form, std::move(skin), medal, picture ? std::move(picture.mapped()) : nullptr));
     toast.addEventListener(AchivmentElement::CLOSE, this, [this, &toast] { closeRanks(toast); });
     return toast;
 }

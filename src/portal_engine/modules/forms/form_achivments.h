@@ -22,8 +22,9 @@ public:
 
     void ini() override;
 
-    /// Takes note of the listed medals. Their toasts, with texts and pictures, are made when each
-    /// is first shown: a long list costs nothing before a medal is won.
+    /// Asks for the picture of each listed medal, so that a medal won later shows its toast at
+    /// once with the picture in it. The toast itself, with its texts, is made when the medal is
+    /// first shown: before then a medal costs a holder for its picture and the picture.
     void takeAchivments(const std::vector<Medal>& medals);
     /// Shows the medal's toast.
     void takeAchivment(const Medal& medal);
@@ -33,6 +34,8 @@ private:
     AchivmentElement& toastOf(const Medal& medal);
     void closeRanks(const AchivmentElement& leaving);
 
+    /// The pictures of the listed medals whose toasts are not made yet, by medal identifier.
+    std::unordered_map<std::string, std::shared_ptr<platform::Sprite>> pictures_;
     /// The toasts made so far, by medal identifier.
     std::unordered_map<std::string, std::shared_ptr<AchivmentElement>> arr_achivment_;
     /// Those on screen, from the bottom up.

@@ -10,65 +10,59 @@ using namespace platform;
 
 namespace {
 
-/// What a label shows: a text, or a text for each language.
-bool isShownText(const Value& value) {
-    return value.isText() ||
+/// What a text field can show: a text, a number or a flag in its text form, or none as an empty
+/// text. A list or a record has no text form of its own.
+bool isShownAsText(const Value& value) {
+    return value.isNone() || value.isFlag() || value.isNumber() || value.isText();
+}
+
+/// What a label shows: the same, or a table of them by language.
+bool isLabel(const Value& value) {
+    return isShownAsText(value) ||
            (value.isRecord() && std::ranges::all_of(value.record(), [](const auto& entry) {
-                return entry.second.isText();
+                return isShownAsText(entry.second);
             }));
 }
 
-bool isTextOrNumber(const Value& value) {
-    return value.isText() || value.isNumber();
-}
-
-bool isOptional(const Value& value, bool (*shape)(const Value&)) {
-    return value.isNone() || shape(value);
-}
-
-bool isNumber(const Value& value) {
-    return value.isNumber();
-}
-
-bool isText(const Value& value) {
-    return value.isText();
-}
-
-/// A missing list reads as an empty one.
+/// A list that is none reads as an empty one.
 bool isListOf(const Value& value, bool (*shape)(const Value&)) {
-    return value.isAbsent() || (value.isList() && std::ranges::all_of(value.list(), shape));
+    return value.isNone() || (value.isList() && std::ranges::all_of(value.list(), shape));
 }
 
+/// Its identifier goes, as text, into the next query and into the links of the board, so a tab
+/// without one has no board to stand for. Whether it is the board shown is read as a number.
 bool isBoardTab(const Value& tab) {
-    return tab.isRecord() && isTextOrNumber(tab[GameGateway::LB_ID]) &&
-           isOptional(tab[GameGateway::LB_NAME], isShownText) &&
-           isOptional(tab[GameGateway::LB_DEFAULT], isNumber);
+    const Value& id = tab[GameGateway::LB_ID];
+    return tab.isRecord() && !id.isNone() && isShownAsText(id) &&
+           isLabel(tab[GameGateway::LB_NAME]);
 }
 
+/// The country names a flag once it is made text, and an avatar that is not a text is no address,
+/// so neither can stop a row from showing.
 bool isRow(const Value& row) {
-    return row.isRecord() && isOptional(row[GameGateway::SC_RATING], isTextOrNumber) &&
-           isOptional(row[GameGateway::SC_USER_NICKNAME], isTextOrNumber) &&
-           isOptional(row[GameGateway::SC_SCORE], isTextOrNumber) &&
-           isOptional(row[GameGateway::SC_COUNTRY], isText) &&
-           isOptional(row[GameGateway::SC_TIME], isShownText) &&
-           isOptional(row[GameGateway::SC_USER_AVATAR_40x40], isText);
+    return row.isRecord() && isShownAsText(row[GameGateway::SC_RATING]) &&
+           isShownAsText(row[GameGateway::SC_USER_NICKNAME]) &&
+           isShownAsText(row[GameGateway::SC_SCORE]) && isLabel(row[GameGateway::SC_TIME]);
+}
+
+/// The player's own row takes the nickname and avatar from the profile, and shows no time or flag.
+bool isOwnRow(const Value& row) {
+    return row.isNone() || (row.isRecord() && isShownAsText(row[GameGateway::SC_RATING]) &&
+                            isShownAsText(row[GameGateway::SC_SCORE]));
 }
 
 }  // namespace
 
 bool isLeaderBoardInfo(const Value& value) {
-    return isOptional(value[GameGateway::GAME_NAME], isShownText) &&
-           isOptional(value[GameGateway::LEADER_BOARD_NAME], isShownText) &&
-           value[GameGateway::LEADER_BOARD_SECURE_KEY_OBJ].isText();
+    return value.isRecord() && isLabel(value[GameGateway::GAME_NAME]) &&
+           isLabel(value[GameGateway::LEADER_BOARD_NAME]);
 }
 
 bool isScorePage(const Value& value) {
     const Value& page = value[GameGateway::LEADER_BOARD];
-    return isOptional(value[GameGateway::GAME_NAME], isShownText) && page.isRecord() &&
-           isOptional(page[GameGateway::LEADER_BOARD_SORT], isText) &&
+    return isLabel(value[GameGateway::GAME_NAME]) && page.isRecord() &&
            isListOf(page[GameGateway::STRUCTURE], isBoardTab) &&
-           isListOf(page[GameGateway::SCORE], isRow) &&
-           isOptional(page[GameGateway::MY_SCORE], isRow);
+           isListOf(page[GameGateway::SCORE], isRow) && isOwnRow(page[GameGateway::MY_SCORE]);
 }
 
 }  // namespace portal_engine

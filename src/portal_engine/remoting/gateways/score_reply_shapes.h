@@ -4,16 +4,19 @@
 
 namespace portal_engine {
 
-// The shapes of the leader-board replies, as far as the dialogs read them. A reply of success whose
-// value has another shape is refused like any other code, so that nothing of it is shown. A name is
-// a text or a text for each language, and one that is missing shows as empty.
+// The shapes of the leader-board replies, checked no further than the dialogs read them. A reply of
+// success that they cannot show is refused like any other code, so that nothing of it is shown:
+// one with a list or a record where a text shows, or without the records that hold its fields. What
+// the dialogs make text is made text, and a field that is missing shows as empty. A name is shown
+// as it is, or as its text for the language.
 
-/// The value of `GameGateway::getLeaderBoardInfo`: the two names that the submit dialog shows, and
-/// the packed keys as a text.
+/// The value of `GameGateway::getLeaderBoardInfo`: the two names that the submit dialog shows. The
+/// packed keys are read at the submission, which fails when they do not unpack.
 bool isLeaderBoardInfo(const platform::Value& value);
 
-/// The value of `GameGateway::getScore`: the game's name, and a page whose tabs and rows are
-/// records. Lists that are missing read as empty, and the own row may be none.
+/// The value of `GameGateway::getScore`: the game's name, and a page whose tabs, each with its
+/// board's identifier, and rows are records. Lists that are missing read as empty, the own row may
+/// be none, and a sort that is none of the filters is the first filter.
 bool isScorePage(const platform::Value& value);
 
 }  // namespace portal_engine
