@@ -92,5 +92,14 @@ TEST_F(ColumnTest, FindsARowThatReachesIntoViewFromAbove) {
     EXPECT_EQ(window->hitTest({50, 5}), rows[kRows / 2 - 1].get());
 }
 
+// Out of order, a row in view would silently be neither drawn nor hit; builds that keep assertions
+// stop there instead.
+TEST_F(ColumnTest, StopsOnARowOutOfOrder) {
+    rows.front()->y = (kRows / 2 + 2) * kRowHeight;
+    EXPECT_DEBUG_DEATH(window->hitTest({50, 25}), "in the order of their y");
+    DrawList list;
+    EXPECT_DEBUG_DEATH(window->render(list, {}), "in the order of their y");
+}
+
 }  // namespace
 }  // namespace platform
