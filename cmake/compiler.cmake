@@ -15,6 +15,6 @@ if(OSTREVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
-    add_library(leak_checker OBJECT src/leak_checker.cpp)
+    add_library(leak_checker OBJECT tests/support/leak_checker.cpp)
     link_libraries(leak_checker)
 endif()

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Runs the checks of .clang-tidy over every source file of src and tools, in parallel, and fails
-# when any of them warns (the configuration makes every warning an error). It reads the compile
-# commands of the release build, which it sets up when that has not been done. Folders given as
-# options narrow the run, as in `scripts/tidy.sh src/game`.
+# Runs the checks of .clang-tidy over every source file of src, tests and tools, in parallel, and
+# fails when any of them warns (the configuration makes every warning an error). Headers are checked
+# where they belong to those folders of this project, never a system header or one that the build
+# made. It reads the compile commands of the release build, which it sets up when that has not been
+# done. Folders given as options narrow the run, as in `scripts/tidy.sh src/game`.
 #
 # A file found clean is remembered by what the check saw: its text after preprocessing, comments
 # kept, with every header it includes, its compile command, the configuration and the version of
-# clang-tidy. A run after a change checks again only the files whose view of it changed.
+# clang-tidy. A run after a change checks again only the files whose view of it changed. A file
+# that cannot be preprocessed is checked every time and never remembered.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$root"
 
 readonly database=build/release
-readonly default_folders=(src tools)
+readonly default_folders=(src tests tools)
+readonly own_folders='src|tests|tools'
 export database clean_files=$database/tidy_clean
+# The project's own headers, by their full path: a folder of the same name elsewhere is not ours.
+header_filter="^$(printf '%s' "$root" | sed 's/[][\\.^$*+?(){}|]/\\&/g')/($own_folders)/"
+export header_filter
 
 # For each file of the database below the given folders: its path, its folder and its compile
 # command turned into one that writes the preprocessed text with comments, each ended by NUL.
@@ -41,12 +47,14 @@ EOF
 tool_stamp() {
     clang-tidy --version
     cat .clang-tidy
+    printf '%s\n' "$header_filter"
 }
 
 # Checks one file unless it was found clean as it is now; says nothing unless it finds something.
 check_file() {
     local -r file=$1 folder=$2 preprocess=$3
     local key='' report
+    local -r options=(-p "$database" --quiet --header-filter="$header_filter")
     set -o pipefail
     if key=$({
         printf '%s\n%s\n' "$stamp" "$preprocess"
@@ -54,8 +62,11 @@ check_file() {
     } 2>/dev/null | sha256sum); then
         key=${key%% *}
         [[ -e $clean_files/$key ]] && return 0
+    else
+        # What the check sees is unknown, so a clean result says nothing about the next run.
+        key=''
     fi
-    if ! report=$(clang-tidy -p "$database" --quiet "$file" 2>&1); then
+    if ! report=$(clang-tidy "${options[@]}" "$file" 2>&1); then
         printf '%s\n' "$report" | grep -v 'warnings\? .*generated\.$' >&2
         return 1
     fi

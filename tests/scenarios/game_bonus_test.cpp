@@ -8,6 +8,8 @@ namespace {
 using Bonuses = support::GameScenario;
 
 TEST_F(Bonuses, ActOnTheTileTheyAreDroppedOn) {
+    // The fields follow the order in which a row reads best; padding costs a test nothing.
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding)
     const struct {
         const char* name;
         const char* before;

@@ -68,7 +68,7 @@ protected:
         fs::copy_file(file, fs::path(file) += ".bak", fs::copy_options::overwrite_existing);
         Record save = readStore(kSurvivalStore).record();
         save.set(change.key, *parseJson(change.value));
-        const std::string impossible = toJson(save);
+        std::string impossible = toJson(save);
         writeStore(kSurvivalStore, impossible);
         return impossible;
     }

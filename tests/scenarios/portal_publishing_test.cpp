@@ -2,14 +2,12 @@
 
 #include "dev_portal/replies.h"
 #include "platform/codec/picture.h"
-#include "portal_engine/engine_global.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
 #include "scenarios/portal_scenario.h"
 
 using namespace platform;
 
 using dev_portal::Failure;
-using portal_engine::EngineGlobal;
 using support::Dialog;
 using testing::ElementsAre;
 

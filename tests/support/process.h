@@ -41,6 +41,7 @@ class Process {
 public:
     explicit Process(std::vector<std::string> command, std::string_view input = {}) {
         std::vector<char*> words;
+        words.reserve(command.size() + 1);
         for (std::string& word : command) {
             words.push_back(word.data());
         }

@@ -1,6 +1,7 @@
 #include "platform/display/column.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace platform {
 
@@ -24,13 +25,16 @@ void Column::draw(DrawList& list, const DrawState& state) const {
 std::pair<Sprite::Children::const_iterator, Sprite::Children::const_iterator> Column::within(
     double top, double bottom) const {
     const Children& all = children();
+    const auto yOf = [](const auto& child) { return child->y; };
+    // A row out of order would make the search below pass over rows in view without a sign.
+    assert(std::ranges::is_sorted(all, {}, yOf) && "a column's rows stand in the order of their y");
     const auto bottomOf = [this](const auto& child) {
         const Rect area = child->bounds(this);
         return area.y + area.height;
     };
     // The last child that begins above the top may still reach into view, and so may those before
     // it that overhang it.
-    auto first = std::ranges::upper_bound(all, top, {}, [](const auto& child) { return child->y; });
+    auto first = std::ranges::upper_bound(all, top, {}, yOf);
     while (first != all.begin() && bottomOf(*std::prev(first)) > top) {
         --first;
     }

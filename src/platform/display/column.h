@@ -4,8 +4,9 @@
 
 namespace platform {
 
-/// A container whose children stand one below the other, in the order of the list: the `y` of
-/// each is no less than that of the one before, and none reaches above the end of the one before.
+/// A container whose children are rows in the order of the list: the `y` of each is no less than
+/// that of the one before, which builds that keep assertions check. A row may reach down over the
+/// rows after it, as one grown taller does, as long as it ends no lower than the next row ends.
 /// Only the children that meet the visible part are drawn and hit, so a long column inside a clip
 /// costs what the clip shows, not what it holds. Its own `clipRect` is not used: it goes inside a
 /// clipped sprite.

@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 constexpr int kRows = 1000;
+/// The row at the top of the window.
+constexpr int kMiddle = kRows / 2;
 constexpr double kRowHeight = 10;
 constexpr double kWindowHeight = 50;
 
@@ -41,7 +43,7 @@ protected:
             rows.push_back(column->add<CountedRow>());
             rows.back()->y = index * kRowHeight;
         }
-        column->y = -kRows / 2 * kRowHeight;
+        column->y = -kMiddle * kRowHeight;
     }
 
     int drawnRows() const {
@@ -70,10 +72,10 @@ TEST_F(ColumnTest, DrawsAndHitsOnlyTheRowsThatTheClipShows) {
     DrawList list;
     window->render(list, {});
     EXPECT_LE(drawnRows(), 6) << "five rows show, and the sixth touches the window's edge";
-    EXPECT_EQ(rows[kRows / 2]->drawn, 1);
-    EXPECT_EQ(rows[kRows / 2 + 4]->drawn, 1);
+    EXPECT_EQ(rows[kMiddle]->drawn, 1);
+    EXPECT_EQ(rows[kMiddle + 4]->drawn, 1);
 
-    EXPECT_EQ(window->hitTest({50, 25}), rows[kRows / 2 + 2].get());
+    EXPECT_EQ(window->hitTest({50, 25}), rows[kMiddle + 2].get());
     EXPECT_LE(testedRows(), 2);
     EXPECT_EQ(window->hitTest({50, kWindowHeight + 5}), nullptr) << "below the clip";
 }
@@ -83,13 +85,22 @@ TEST_F(ColumnTest, DrawsEveryRowWithoutAClip) {
     DrawList list;
     window->render(list, {});
     EXPECT_EQ(drawnRows(), kRows);
-    EXPECT_EQ(window->hitTest({50, -kRows / 2 * kRowHeight + 5}), rows.front().get());
+    EXPECT_EQ(window->hitTest({50, -kMiddle * kRowHeight + 5}), rows.front().get());
 }
 
 TEST_F(ColumnTest, FindsARowThatReachesIntoViewFromAbove) {
-    rows[kRows / 2 - 1]->scaleY = 2;
-    rows[kRows / 2]->visible = false;
-    EXPECT_EQ(window->hitTest({50, 5}), rows[kRows / 2 - 1].get());
+    rows[kMiddle - 1]->scaleY = 2;
+    rows[kMiddle]->visible = false;
+    EXPECT_EQ(window->hitTest({50, 5}), rows[kMiddle - 1].get());
+}
+
+// Out of order, a row in view would silently be neither drawn nor hit; builds that keep assertions
+// stop there instead.
+TEST_F(ColumnTest, StopsOnARowOutOfOrder) {
+    rows.front()->y = (kMiddle + 2) * kRowHeight;
+    EXPECT_DEBUG_DEATH(window->hitTest({50, 25}), "in the order of their y");
+    DrawList list;
+    EXPECT_DEBUG_DEATH(window->render(list, {}), "in the order of their y");
 }
 
 }  // namespace

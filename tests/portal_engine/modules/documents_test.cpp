@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/codec/packed_object.h"
 #include "portal_engine/engine_links.h"
 #include "portal_engine/modules/module_game_info.h"
@@ -33,7 +35,7 @@ TEST_F(Documents, FlagsAreNumbers) {
     };
     for (const auto& [content, plain, container] : cases) {
         openPage();
-        loadSettings("<intro>" + content + "</intro><top_panel>" + content + "</top_panel>");
+        loadSettings(fmt::format("<intro>{0}</intro><top_panel>{0}</top_panel>", content));
         EXPECT_EQ(game().intro(), plain) << content;
         EXPECT_EQ(game().top_panel(), container) << content;
     }
@@ -49,8 +51,10 @@ TEST_F(Documents, FlagsAreNumbers) {
 TEST_F(Documents, TheFirstFittingHostChoosesTheSet) {
     std::string sets;
     for (const std::string pattern : {"*", "*.lab.org", "www.lab.org", "localhost"}) {
-        sets += "<set><hosts><host>" + pattern + "</host></hosts><params><api><kizi>" +
-                "<kizi_game_name>" + pattern + "</kizi_game_name></kizi></api></params></set>";
+        sets += fmt::format(
+            "<set><hosts><host>{0}</host></hosts><params><api><kizi><kizi_game_name>{0}"
+            "</kizi_game_name></kizi></api></params></set>",
+            pattern);
     }
     portal.serve(kSettingsPath, "<game><settings>" + sets + "</settings></game>");
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "pilot/effects.h"
 #include "pilot/stand_ins/outside_clients.h"
 #include "platform/codec/module_manifest.h"
@@ -100,7 +102,7 @@ TEST_F(OutsideModules, ASubmissionEndsWithoutAWorkingClientToo) {
     for (const auto clients : {Clients::Absent, Clients::Failing}) {
         for (const std::string name : {"kongregate", "mindjolt", "newgrounds", "kizi"}) {
             prepare(clients);
-            connect("<" + name + ">1</" + name + ">");
+            connect(fmt::format("<{0}>1</{0}>", name));
             api().submit_score("id", "Arcade", 40, false);
             EXPECT_THAT(takeHeard(), ElementsAre(name == "kizi" ? kSent : kNotSent)) << name;
         }

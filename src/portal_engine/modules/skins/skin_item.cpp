@@ -54,10 +54,6 @@ std::shared_ptr<MovieClip> SkinItem::element(std::string_view className,
     throw FatalError("the portal's skin has no element " + std::string(className));
 }
 
-std::shared_ptr<const Bitmap> SkinItem::getBitmapByClassName(std::string_view className) const {
-    return libraryOf(skin_name()).bitmap(className);
-}
-
 pugi::xml_node SkinItem::getClassByClassName(std::string_view className) const {
     return libraryOf(skin_name()).description(className);
 }

@@ -42,8 +42,6 @@ public:
     /// A new element that the look is bound to have, under that class name or else the other.
     std::shared_ptr<platform::MovieClip> element(std::string_view className,
                                                  std::string_view otherName = {}) const;
-    /// The picture of a `<bitmap>` symbol; null when the look has none of that class.
-    std::shared_ptr<const platform::Bitmap> getBitmapByClassName(std::string_view className) const;
     /// The symbol's description; an empty node when the look has no such class.
     pugi::xml_node getClassByClassName(std::string_view className) const;
 
