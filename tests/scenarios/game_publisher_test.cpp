@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "game/core/game_area.h"
 #include "game/data/game_proxy.h"
 #include "platform/core/scheduler.h"
 #include "portal_api/classes/portal_engine.h"
@@ -137,7 +138,8 @@ TEST_F(Publisher, SurvivalEarnsItsMedalAtStep500AndSendsItsScoreWhenLost) {
 TEST_F(Publisher, ALostSurvivalGameSendsItsScoreOnceHoweverItIsLeft) {
     const auto fillTheBoard = [this] {
         tap(tile(1, 1));
-        EXPECT_TRUE(waitUntil([] { return game::gameProxy().outcome == game::Outcome::Lost; }));
+        EXPECT_TRUE(waitUntil(
+            [] { return game::GameArea::getInstance().outcome() == game::Outcome::Lost; }));
     };
     const struct {
         const char* name;
@@ -172,7 +174,7 @@ TEST_F(Publisher, ALostSurvivalGameSendsItsScoreOnceHoweverItIsLeft) {
          [&] {
              tap(tile(1, 1));
              tap(centerOf(kPause));
-             EXPECT_EQ(game::gameProxy().outcome, game::Outcome::Open);
+             EXPECT_EQ(game::GameArea::getInstance().outcome(), game::Outcome::Open);
          }},
     };
     for (const auto& test : cases) {

@@ -59,7 +59,7 @@ void LevelsManager::nextLevel(int step) {
         levels.getCurrWinUnitId(titleLevel_);
     }
     isLastLevel_ = levelNum_ == maxLevel();
-    if (!global().isLevelFinish && levelNum_ > 0 && levelNum_ < maxLevel()) {
+    if (!global().isLevelFinish() && levelNum_ > 0 && levelNum_ < maxLevel()) {
         levelNum_ += step;
     }
     BonusManager::updateBonusesValue(PropertySet::Empty());
@@ -118,10 +118,9 @@ SavedGame LevelsManager::assembleRecord(bool withField) {
                      .steps = global().steps,
                      .bonuses = BonusManager::getInstanse().getBonusDataToSave()};
     // Not before the score has gone out: a game left or killed meanwhile would lose it.
-    if (model.isSurvival() && model.outcome == Outcome::Lost &&
-        GameArea::getInstance().isLossScoreSent()) {
+    if (GameArea::getInstance().isLossScoreSent()) {
         rewindLostSurvival(record);
-    } else if (global().isLevelFinish) {
+    } else if (global().isLevelFinish()) {
         rewindToLevelStart(record);
     } else if (withField && (model.isSurvival() || !model.arrUnitsOnField.empty())) {
         // A survival game is continued from its board as it is, so an empty one is written too.
