@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "game/core/game_area.h"
@@ -5,6 +6,7 @@
 #include "platform/core/scheduler.h"
 #include "portal_api/classes/portal_engine.h"
 #include "portal_api/classes/tavrolin_api_actions.h"
+#include "portal_api/classes/tavrolin_api_global.h"
 #include "portal_api/classes/tavrolin_api_internal_event.h"
 #include "portal_api/tavrolin_api_event.h"
 #include "scenarios/game_fixture.h"
@@ -18,7 +20,7 @@ using testing::MatchesRegex;
 
 namespace {
 
-constexpr double kBetweenLooksMs = 50;
+constexpr double kOneFrameMs = 17;
 
 /// An engine that lets the game start, and notes every later action as one line.
 class Listener final : public PortalEngine {
@@ -72,6 +74,13 @@ protected:
         waitUntilReady(kNext);
     }
 
+    /// A dialog of the portal covers the game, or has gone, as the engine announces it.
+    void holdThePortal(bool busy) {
+        portalBusy = busy;
+        TavrolinApiGlobal::engine()->dispatchEvent(
+            TavrolinApiInternalEvent(TavrolinApiInternalEvent::ENGINE_MODAL_FORM, busy ? 1 : 0));
+    }
+
     std::vector<std::string> calls;
     bool portalBusy = false;
 };
@@ -90,25 +99,31 @@ TEST_F(Publisher, TheFirstLevelIsWonByOneTapAndEarnsItsMedal) {
         Contains(MatchesRegex("action_submit_temporary_score,[0-9a-f]{32},Arcade Mode,200.*")));
 }
 
-TEST_F(Publisher, AScoreHeldByAPortalDialogGoesOutBeforeTheLevelIsPlayedAgain) {
+TEST_F(Publisher, AScoreHeldByAPortalDialogGoesOutAsTheDialogClosesAndBeforeTheLevelIsPlayedAgain) {
+    const auto scores = [this] {
+        return std::ranges::count_if(
+            calls, [](const std::string& call) { return call.find("_score,") != call.npos; });
+    };
     launch();
     listenToThePortal();
     startGame(kNewCampaign);
     pressWhenReady("_AssetCloseBtn");
     waitUntilGone("HelpForm");
-    portalBusy = true;
     press("0_1_tile");
-    waitUntilReady(kRestart);
-    // Between two of the looks by which a held score finds that the dialog has gone.
-    wait(kBetweenLooksMs);
+    holdThePortal(true);
+    EXPECT_TRUE(waitUntil([this] { return shows("LevelResultForm"); }));
+    wait(kCurtainMs);
+    EXPECT_EQ(scores(), 0);
+
     calls.clear();
-    portalBusy = false;
-    press(kRestart);
+    holdThePortal(false);
+    wait(kOneFrameMs);
     EXPECT_THAT(
         calls,
         ElementsAre(MatchesRegex("action_submit_temporary_score,[0-9a-f]{32},Arcade Mode,200.*")));
+    press(kRestart);
     wait(kCurtainMs);
-    EXPECT_EQ(calls.size(), 1);
+    EXPECT_EQ(scores(), 1);
 }
 
 TEST_F(Publisher, OnIosTheGameServiceGetsMedalsAndScores) {

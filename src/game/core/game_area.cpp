@@ -6,7 +6,6 @@
 #include "game/controller/medals_manager.h"
 #include "game/controller/particle_manager.h"
 #include "game/controller/publisher_services.h"
-#include "game/controller/score_courier.h"
 #include "game/controller/score_manager.h"
 #include "game/controller/sounds_repository.h"
 #include "game/controller/storage_data_manager.h"
@@ -133,7 +132,6 @@ void GameArea::onFormAdded(const GameEvents& event) {
 
 void GameArea::nextLevel(int step, bool end) {
     delayTimer_.stop();
-    ScoreCourier::getInstance().deliverWaiting();
     if (step == 0) {
         restoreLevelStart();
     }
@@ -217,7 +215,6 @@ bool GameArea::isLevelOver() {
 
 void GameArea::desposeGame() {
     delayTimer_.stop();
-    ScoreCourier::getInstance().deliverWaiting();
     LevelsManager::getInstance().SaveGameData(true);
     startCurtain();
     facade().sendNotification(Constants::GAME_FINISHED);
