@@ -48,9 +48,9 @@ public:
     /// The board is full. Does nothing when the level has an outcome already.
     void loseLevel();
 
-    /// Moves the level's phase on. A lost survival game's score goes out once, as soon as its
-    /// failure screen opens or the game is left, whichever comes first, and the save then starts
-    /// afresh. Answers whether the phase changed.
+    /// Moves the level's phase on. A lost survival game's score goes out here, once: when its
+    /// failure screen opens, or when the game is left first, and the save then starts afresh.
+    /// Answers whether the phase changed.
     bool moveOn(LevelEvent event);
     LevelPhase phase() const { return phase_; }
     Outcome outcome() const { return outcomeOf(phase_); }
