@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <functional>
 
+#include "game/core/game_area.h"
 #include "game/data/game_proxy.h"
 #include "platform/core/scheduler.h"
 #include "portal_api/classes/portal_engine.h"
 #include "portal_api/classes/tavrolin_api_actions.h"
+#include "portal_api/classes/tavrolin_api_global.h"
 #include "portal_api/classes/tavrolin_api_internal_event.h"
 #include "portal_api/tavrolin_api_event.h"
 #include "scenarios/game_fixture.h"
@@ -17,7 +20,7 @@ using testing::MatchesRegex;
 
 namespace {
 
-constexpr double kBetweenLooksMs = 50;
+constexpr double kOneFrameMs = 17;
 
 /// An engine that lets the game start, and notes every later action as one line.
 class Listener final : public PortalEngine {
@@ -71,6 +74,13 @@ protected:
         waitUntilReady(kNext);
     }
 
+    /// A dialog of the portal covers the game, or has gone, as the engine announces it.
+    void holdThePortal(bool busy) {
+        portalBusy = busy;
+        TavrolinApiGlobal::engine()->dispatchEvent(
+            TavrolinApiInternalEvent(TavrolinApiInternalEvent::ENGINE_MODAL_FORM, busy ? 1 : 0));
+    }
+
     std::vector<std::string> calls;
     bool portalBusy = false;
 };
@@ -89,25 +99,31 @@ TEST_F(Publisher, TheFirstLevelIsWonByOneTapAndEarnsItsMedal) {
         Contains(MatchesRegex("action_submit_temporary_score,[0-9a-f]{32},Arcade Mode,200.*")));
 }
 
-TEST_F(Publisher, AScoreHeldByAPortalDialogGoesOutBeforeTheLevelIsPlayedAgain) {
+TEST_F(Publisher, AScoreHeldByAPortalDialogGoesOutAsTheDialogClosesAndBeforeTheLevelIsPlayedAgain) {
+    const auto scores = [this] {
+        return std::ranges::count_if(
+            calls, [](const std::string& call) { return call.find("_score,") != call.npos; });
+    };
     launch();
     listenToThePortal();
     startGame(kNewCampaign);
     pressWhenReady("_AssetCloseBtn");
     waitUntilGone("HelpForm");
-    portalBusy = true;
     press("0_1_tile");
-    waitUntilReady(kRestart);
-    // Between two of the looks by which a held score finds that the dialog has gone.
-    wait(kBetweenLooksMs);
+    holdThePortal(true);
+    EXPECT_TRUE(waitUntil([this] { return shows("LevelResultForm"); }));
+    wait(kCurtainMs);
+    EXPECT_EQ(scores(), 0);
+
     calls.clear();
-    portalBusy = false;
-    press(kRestart);
+    holdThePortal(false);
+    wait(kOneFrameMs);
     EXPECT_THAT(
         calls,
         ElementsAre(MatchesRegex("action_submit_temporary_score,[0-9a-f]{32},Arcade Mode,200.*")));
+    press(kRestart);
     wait(kCurtainMs);
-    EXPECT_EQ(calls.size(), 1);
+    EXPECT_EQ(scores(), 1);
 }
 
 TEST_F(Publisher, OnIosTheGameServiceGetsMedalsAndScores) {
@@ -137,7 +153,8 @@ TEST_F(Publisher, SurvivalEarnsItsMedalAtStep500AndSendsItsScoreWhenLost) {
 TEST_F(Publisher, ALostSurvivalGameSendsItsScoreOnceHoweverItIsLeft) {
     const auto fillTheBoard = [this] {
         tap(tile(1, 1));
-        EXPECT_TRUE(waitUntil([] { return game::gameProxy().outcome == game::Outcome::Lost; }));
+        EXPECT_TRUE(waitUntil(
+            [] { return game::GameArea::getInstance().outcome() == game::Outcome::Lost; }));
     };
     const struct {
         const char* name;
@@ -172,7 +189,7 @@ TEST_F(Publisher, ALostSurvivalGameSendsItsScoreOnceHoweverItIsLeft) {
          [&] {
              tap(tile(1, 1));
              tap(centerOf(kPause));
-             EXPECT_EQ(game::gameProxy().outcome, game::Outcome::Open);
+             EXPECT_EQ(game::GameArea::getInstance().outcome(), game::Outcome::Open);
          }},
     };
     for (const auto& test : cases) {

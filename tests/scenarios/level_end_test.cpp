@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/core/game_area.h"
 #include "game/data/game_proxy.h"
 #include "scenarios/game_fixture.h"
 
@@ -30,7 +31,8 @@ protected:
     }
 
     void waitForTheWin() {
-        EXPECT_TRUE(waitUntil([] { return game::gameProxy().outcome == game::Outcome::Won; }));
+        EXPECT_TRUE(waitUntil(
+            [] { return game::GameArea::getInstance().outcome() == game::Outcome::Won; }));
     }
 
     /// The way a player reaches the shop beside an end screen, whose button does not cover it.

@@ -13,6 +13,7 @@
 #include <sys/syscall.h>
 
 #include "game/controller/bonus_manager.h"
+#include "game/core/game_area.h"
 #include "game/data/forms_proxy.h"
 #include "game/data/game_proxy.h"
 #include "game/data/global.h"
@@ -97,7 +98,7 @@ protected:
         }
         rehearse(fmt::format("wait {}", kCurtainMs));
         // One killed after the step that filled its board comes back to its failure screen.
-        const bool lost = game::gameProxy().outcome == game::Outcome::Lost;
+        const bool lost = game::GameArea::getInstance().outcome() == game::Outcome::Lost;
         EXPECT_EQ(screens(), lost ? "GameForm,LevelFailForm" : "GameForm");
         firstMove_ = script_.size();
         return positions_.back();
@@ -193,7 +194,7 @@ private:
     /// A lost game goes on as a fresh one.
     static Position position() {
         if (!game::FormsProxy::openForm(game::Forms::GameForm) ||
-            game::gameProxy().outcome == game::Outcome::Lost) {
+            game::GameArea::getInstance().outcome() == game::Outcome::Lost) {
             return {};
         }
         Position seen{.steps = game::global().steps,

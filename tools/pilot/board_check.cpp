@@ -61,8 +61,8 @@ bool shownUnitsMatchUnits() {
 
 bool canGoOn() {
     const GameProxy& model = gameProxy();
-    return isEndScreenOpen() ||
-           (model.outcome == Outcome::Open && model.arrUnitsOnField.size() < model.arrTiles.size());
+    return isEndScreenOpen() || (GameArea::getInstance().outcome() == Outcome::Open &&
+                                 model.arrUnitsOnField.size() < model.arrTiles.size());
 }
 
 constexpr Rule kRules[] = {
@@ -78,7 +78,7 @@ constexpr Rule kRules[] = {
     {"the level is both won and lost",
      [] { return !isOpen(Forms::LevelResultForm) || !isOpen(Forms::LevelFailForm); }},
     {"the board stands still without an end screen",
-     [] { return !global().isLevelFinish || isEndScreenOpen(); }},
+     [] { return !global().isLevelFinish() || isEndScreenOpen(); }},
 };
 
 constexpr Rule kRulesAtRest[] = {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/controller/units_manager.h"
+#include "game/core/game_area.h"
 #include "game/data/forms_proxy.h"
 #include "pilot/readiness.h"
 #include "pilot/sighting.h"
@@ -50,7 +51,7 @@ Point panelOf(Piece bonus) {
 
 bool isBoardReady() {
     game::GameProxy& model = gameProxy();
-    if (model.outcome != game::Outcome::Open ||
+    if (game::GameArea::getInstance().outcome() != game::Outcome::Open ||
         !std::ranges::all_of(model.arrUnitsOnField, &game::Unit::atRest)) {
         return false;
     }

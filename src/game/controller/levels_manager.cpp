@@ -60,7 +60,7 @@ void LevelsManager::nextLevel(int step) {
         levels.getCurrWinUnitId(titleLevel_);
     }
     isLastLevel_ = levelNum_ == maxLevel();
-    if (!global().isLevelFinish && levelNum_ > 0 && levelNum_ < maxLevel()) {
+    if (!global().isLevelFinish() && levelNum_ > 0 && levelNum_ < maxLevel()) {
         levelNum_ += step;
     }
     BonusManager::updateBonusesValue(PropertySet::Empty());
@@ -121,10 +121,9 @@ SavedGame LevelsManager::assembleRecord(bool withField) {
                      .steps = global().steps,
                      .bonuses = BonusManager::getInstanse().getBonusDataToSave()};
     // Not before the score has gone out: a game left or killed meanwhile would lose it.
-    if (model.isSurvival() && model.outcome == Outcome::Lost &&
-        GameArea::getInstance().isLossScoreSent()) {
+    if (GameArea::getInstance().isLossScoreSent()) {
         rewindLostSurvival(record);
-    } else if (global().isLevelFinish) {
+    } else if (global().isLevelFinish()) {
         rewindToLevelStart(record);
     } else {
         // What waits in the queue is lost with it, and so is not paid for yet.

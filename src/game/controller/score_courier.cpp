@@ -1,18 +1,20 @@
 #include "game/controller/score_courier.h"
 
+#include "platform/core/scheduler.h"
 #include "portal_api/classes/portal_engine.h"
 #include "portal_api/classes/tavrolin_api_global.h"
+#include "portal_api/classes/tavrolin_api_internal_event.h"
 #include "portal_api/tavrolin_api.h"
 
+using namespace platform;
 using namespace portal_api;
 
 namespace game {
 
 namespace {
 
-/// How often a waiting score looks whether the portal's dialog has gone. A look is cheap, and the
-/// player sees the score's own dialog this soon after closing the other.
-constexpr double kLookIntervalMs = 100;
+/// The value with which the engine announces that it has turned modal.
+constexpr double kModal = 1;
 
 }  // namespace
 
@@ -41,10 +43,24 @@ void ScoreCourier::deliverWaiting() {
         waiting_.pop_front();
         deliver(parcel);
     }
+    PortalEngine* engine = TavrolinApiGlobal::engine();
+    if (!engine) {
+        return;
+    }
     if (waiting_.empty()) {
-        retry_.stop();
-    } else if (!retry_.running()) {
-        retry_.startRepeating(kLookIntervalMs, {this, [this] { deliverWaiting(); }});
+        engine->removeEventListener(TavrolinApiInternalEvent::ENGINE_MODAL_FORM, this,
+                                    &ScoreCourier::onModalChange);
+    } else {
+        engine->addEventListener(TavrolinApiInternalEvent::ENGINE_MODAL_FORM, this,
+                                 &ScoreCourier::onModalChange);
+    }
+}
+
+void ScoreCourier::onModalChange(const Event& event) {
+    // Announced while the engine is still closing its dialog, which a request made now would
+    // disturb: it may yet restore the screen, or run again a request that a sign-in held back.
+    if (event.value().toNumber() != kModal) {
+        scheduler().post({this, &ScoreCourier::deliverWaiting});
     }
 }
 

@@ -6,7 +6,6 @@
 #include "game/controller/medals_manager.h"
 #include "game/controller/particle_manager.h"
 #include "game/controller/publisher_services.h"
-#include "game/controller/score_courier.h"
 #include "game/controller/score_manager.h"
 #include "game/controller/sounds_repository.h"
 #include "game/controller/storage_data_manager.h"
@@ -109,7 +108,6 @@ void GameArea::preinitialize(std::string_view mode) {
     startCurtain();
     GameProxy& model = gameProxy();
     model.gameType = mode;
-    model.outcome = Outcome::Open;
     StorageDataManager::getInstance().init();
     model.startTimer();
     model.dispatcher.addEventListener(GameEvents::FORM_ADDED, this, &GameArea::onFormAdded);
@@ -134,7 +132,6 @@ void GameArea::onFormAdded(const GameEvents& event) {
 
 void GameArea::nextLevel(int step, bool end) {
     delayTimer_.stop();
-    ScoreCourier::getInstance().deliverWaiting();
     if (step == 0) {
         restoreLevelStart();
     }
@@ -142,7 +139,8 @@ void GameArea::nextLevel(int step, bool end) {
     if (step == 0 || gameProxy().gameType != Constants::GAME_LOAD_SURVIVAL) {
         showSteps(0);
     }
-    if (!isFirstStart_) {
+    const bool firstLevel = isFirstStart();
+    if (!firstLevel) {
         // Its offers and its money are those of the level that has ended.
         destroyForm(Forms::Shop);
         startCurtain();
@@ -151,11 +149,9 @@ void GameArea::nextLevel(int step, bool end) {
     LevelsManager::getInstance().nextLevel(step);
     layOutLevel();
 
-    const bool continuesALoss = isFirstStart_ && gameProxy().isContinued() &&
+    const bool continuesALoss = firstLevel && gameProxy().isContinued() &&
                                 gameProxy().isSurvival() && isFull(gameProxy().fieldElements());
-    isFirstStart_ = false;
-    global().isLevelFinish = false;
-    gameProxy().outcome = Outcome::Open;
+    moveOn(LevelEvent::LevelSetUp);
     if (continuesALoss) {
         loseLevel();
     }
@@ -171,14 +167,13 @@ bool GameArea::isFinishGame(std::string_view unitId) {
     if (!UnitsManager::isConditionCompleted() && !UnitsManager::isFinishUnit(unitId)) {
         return false;
     }
-    if (gameProxy().outcome != Outcome::Won && !global().isLevelFinish) {
+    if (moveOn(LevelEvent::GoalMet)) {
         winLevel(unitId);
     }
     return true;
 }
 
 void GameArea::winLevel(std::string_view unitId) {
-    gameProxy().outcome = Outcome::Won;
     newPanelCommand(Constants::UPDATE_STEPS);
     ScoreManager::getInstance().setScoreForWinGame(unitId);
     createForm(Forms::LevelResultForm, kOutcomeDelayMs);
@@ -187,37 +182,39 @@ void GameArea::winLevel(std::string_view unitId) {
 }
 
 void GameArea::loseLevel() {
-    if (!isLevelOver()) {
-        gameProxy().outcome = Outcome::Lost;
-        lossScoreSent_ = false;
-        if (gameFinished_) {
-            // The last unit landed after the game was left, so no failure screen will open.
-            sendLossScore();
-            return;
-        }
+    // The last unit may land after the game was left; then no failure screen will open.
+    if (moveOn(LevelEvent::BoardFull) && !gameFinished()) {
         LevelsManager::getInstance().saveIfSurvival();
         createForm(Forms::LevelFailForm, kOutcomeDelayMs);
     }
 }
 
-void GameArea::sendLossScore() {
-    if (!gameProxy().isSurvival() || gameProxy().outcome != Outcome::Lost ||
-        std::exchange(lossScoreSent_, true)) {
-        return;
+bool GameArea::moveOn(LevelEvent event) {
+    const LevelPhase was = std::exchange(phase_, nextPhase(phase_, event));
+    if (!isLossReported(was) && isLossReported(phase_)) {
+        sendLossScore();
     }
-    submitScore(kSurvivalBoard, global().score, ScoreKind::Final);
-    LevelsManager::getInstance().saveIfSurvival();
+    return phase_ != was;
+}
+
+void GameArea::sendLossScore() {
+    if (gameProxy().isSurvival()) {
+        submitScore(kSurvivalBoard, global().score, ScoreKind::Final);
+        LevelsManager::getInstance().saveIfSurvival();
+    }
+}
+
+bool GameArea::isLossScoreSent() const {
+    return isLossReported(phase_) && gameProxy().isSurvival();
 }
 
 bool GameArea::isLevelOver() {
-    return gameProxy().outcome != Outcome::Open || global().isLevelFinish;
+    const LevelPhase phase = getInstance().phase_;
+    return outcomeOf(phase) != Outcome::Open || showsEnd(phase);
 }
 
 void GameArea::desposeGame() {
     delayTimer_.stop();
-    ScoreCourier::getInstance().deliverWaiting();
-    // Left before the failure screen, which would have sent it.
-    sendLossScore();
     LevelsManager::getInstance().SaveGameData(true);
     startCurtain();
     facade().sendNotification(Constants::GAME_FINISHED);
@@ -226,16 +223,15 @@ void GameArea::desposeGame() {
         destroyForm(formClass);
     }
     createForm(Forms::MainMenu);
-    gameFinished_ = true;
-    global().isLevelFinish = false;
+    // A lost game left before its failure screen sends its score now.
+    moveOn(LevelEvent::GameLeft);
     showSteps(gameProxy().isSurvival() ? global().steps : 0);
 }
 
 void GameArea::clearFinishedGame() {
     gameProxy().dispatcher.dispatchEvent(GameEvents(GameEvents::CLEAR_GAME));
     gameProxy().clear();
-    gameFinished_ = false;
-    isFirstStart_ = true;
+    moveOn(LevelEvent::GameCleared);
 }
 
 void GameArea::loadBonuses(bool fromSnapshot) {

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "game/core/events/game_events.h"
+#include "game/core/level_phase.h"
 #include "game/data/forms_proxy.h"
 #include "game/data/vo/saved_game.h"
 #include "game/view/unit.h"
@@ -44,14 +45,17 @@ public:
     /// Tests whether the unit just set has won the level. A level is won once, and a win replaces a
     /// loss whose screen has not opened yet.
     bool isFinishGame(std::string_view unitId);
-    /// The board is full. Does nothing when the level has an outcome already. In a survival game
-    /// that has been left meanwhile, the score goes out at once.
+    /// The board is full. Does nothing when the level has an outcome already.
     void loseLevel();
-    /// Sends the score of a lost survival game, once, however the game is left, and then saves the
-    /// fresh start that follows.
-    void sendLossScore();
+
+    /// Moves the level's phase on. A lost survival game's score goes out here, once: when its
+    /// failure screen opens, or when the game is left first, and the save then starts afresh.
+    /// Answers whether the phase changed.
+    bool moveOn(LevelEvent event);
+    LevelPhase phase() const { return phase_; }
+    Outcome outcome() const { return outcomeOf(phase_); }
     /// The lost survival game's score has gone out, so that its save may start afresh.
-    bool isLossScoreSent() const { return lossScoreSent_; }
+    bool isLossScoreSent() const;
     /// The level has its outcome, or an end or pause screen is up, from then until the next level
     /// is set up. Nothing is sold meanwhile: that set-up empties the queue.
     static bool isLevelOver();
@@ -62,9 +66,11 @@ public:
     static void newPanelCommand(std::string_view command, const PanelArgument& argument = {});
 
     /// No level of a game is set up.
-    bool isFirstStart() const { return isFirstStart_; }
+    bool isFirstStart() const { return phase_ == LevelPhase::Idle; }
     /// The game has been left, and is cleared when its curtain has gone.
-    bool gameFinished() const { return gameFinished_; }
+    bool gameFinished() const { return isLeft(phase_); }
+    /// A result or failure screen is up.
+    bool isLevelFinish() const { return showsEnd(phase_); }
     /// A curtain is on the screen. No press may start, change or end a game meanwhile.
     bool isCurtainRunning() const { return curtains_ > 0; }
     /// It is not dark yet, so screen requests wait.
@@ -80,11 +86,10 @@ private:
     void clearFinishedGame();
 
     void winLevel(std::string_view unitId);
+    static void sendLossScore();
 
-    bool isFirstStart_ = true;
-    bool gameFinished_ = false;
+    LevelPhase phase_ = LevelPhase::Idle;
     bool closing_ = false;
-    bool lossScoreSent_ = false;
     int curtains_ = 0;
     std::vector<FormClass> creations_;
     std::vector<FormClass> destructions_;

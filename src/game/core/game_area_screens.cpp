@@ -19,7 +19,7 @@ void GameArea::init() {
 
 void GameArea::createForm(FormClass formClass, double delayMs) {
     if (delayMs > 0) {
-        if (!gameFinished_) {
+        if (!gameFinished()) {
             delayTimer_.startOnce(delayMs, {this, [this, formClass] { createForm(formClass); }});
         }
     } else if (closing_) {
@@ -68,7 +68,7 @@ void GameArea::releaseFormsQueue() {
 
 void GameArea::onClearAfterGate() {
     --curtains_;
-    if (gameFinished_) {
+    if (gameFinished()) {
         clearFinishedGame();
     }
 }

@@ -82,7 +82,7 @@ void GameMediator::handleNotification(const Notification& notification) {
 
 void GameMediator::setUnitOnTile(const Placement& placement) {
     placement.unit->setPosition(placement.tile->position());
-    if (!global().isLevelFinish) {
+    if (!global().isLevelFinish()) {
         receiveUnit(placement);
         GameArea::getInstance().isFinishGame(placement.unit->name);
     }
@@ -149,7 +149,7 @@ void GameMediator::unitsToAnimate(const Placement& target, const Units& group) {
 }
 
 void GameMediator::animateUnits(const UnitPtr& member, const std::shared_ptr<Merge>& merge) {
-    if (!global().isLevelFinish) {
+    if (!global().isLevelFinish()) {
         SoundFX::play(SoundsRepository::ASSET_SOUND_EVOLUTION);
         tweening(member, merge);
         GameFieldManager::getInstance().clearColoredTiles();
@@ -197,7 +197,7 @@ void GameMediator::completeTweenDynamic(Unit& unit) {
 }
 
 void GameMediator::transformClosedUnit(const UnitPtr& unit) {
-    if (global().isLevelFinish) {
+    if (global().isLevelFinish()) {
         return;
     }
     UnitsManager::removeUnit(unit, false);

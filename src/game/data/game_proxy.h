@@ -16,9 +16,6 @@ struct TileState {
     UnitPtr unit;
 };
 
-/// How the level has ended. It is settled 600 ms before its screen opens.
-enum class Outcome { Open, Lost, Won };
-
 /// The game model: the mode, the configuration, the board with its units, and the dispatcher of the
 /// game's events.
 class GameProxy final : public platform::Proxy {
@@ -31,7 +28,6 @@ public:
     std::string_view gameType;
     /// There from the first main menu on.
     std::unique_ptr<LocationVO> locationVO;
-    Outcome outcome = Outcome::Open;
 
     /// Row by row, and in each row from left to right.
     std::vector<TilePtr> arrTiles;

@@ -29,8 +29,9 @@ struct Global {
     int steps = 0;
     /// What the result screen shows for the level just won.
     int resultWinScore = 0;
-    /// A result or failure screen is up, so the board stands still.
-    bool isLevelFinish = false;
+    /// A result or failure screen is up, so the board stands still. The game area's phase of the
+    /// level answers it.
+    bool isLevelFinish() const;
 
     bool soundOn = false;
     bool musicOn = false;

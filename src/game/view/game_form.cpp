@@ -155,7 +155,7 @@ void GameForm::pause() {
         if (!area.isCurtainRunning()) {
             area.desposeGame();
         }
-    } else if (!area.isCurtainClosing() && gameProxy().outcome != Outcome::Won) {
+    } else if (!area.isCurtainClosing() && area.outcome() != Outcome::Won) {
         // A closing curtain would take the screen away again and leave the board frozen.
         area.createForm(Forms::LevelFailForm);
     }

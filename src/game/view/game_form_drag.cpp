@@ -44,7 +44,7 @@ void startDrag(const UnitPtr& unit, const Touch& touch, Point offset) {
 
 void GameForm::onTouchBegan(const Touch& touch) {
     const auto unit = std::dynamic_pointer_cast<Unit>(touch.target);
-    if (!unit || global().isLevelFinish || GameArea::getInstance().gameFinished()) {
+    if (!unit || global().isLevelFinish() || GameArea::getInstance().gameFinished()) {
         return;
     }
     if (unit->parent() == this) {

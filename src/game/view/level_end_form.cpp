@@ -29,7 +29,7 @@ void LevelEndForm::createSummary(std::string_view titleId, std::string_view scor
     setText("stepsTf", std::to_string(global().steps));
     setText("scoreTf", score);
     setText("levelTf", levelText());
-    global().isLevelFinish = true;
+    GameArea::getInstance().moveOn(LevelEvent::EndScreenUp);
 }
 
 void LevelEndForm::onButton(std::string_view buttonName) {

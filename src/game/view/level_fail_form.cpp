@@ -3,7 +3,7 @@
 #include "game/controller/score_manager.h"
 #include "game/core/game_area.h"
 #include "game/core/language/language_dictionary.h"
-#include "game/data/game_proxy.h"
+#include "game/data/constants.h"
 #include "platform/display/frame_clip.h"
 
 using namespace platform;
@@ -18,11 +18,10 @@ constexpr int kGivenUpFrame = 1;
 
 void LevelFailForm::create() {
     createSummary(LanguageDictionary::LEVEL_FAIL, ScoreManager::getScoreForLoseGame());
-    if (gameProxy().outcome != Outcome::Lost) {
+    if (GameArea::getInstance().outcome() != Outcome::Lost) {
         element<FrameClip>("banner")->setCurrentFrame(kGivenUpFrame);
         element<FrameClip>("scene")->setCurrentFrame(kGivenUpFrame);
     }
-    GameArea::getInstance().sendLossScore();
 }
 
 void LevelFailForm::onChoice(std::string_view buttonName) {

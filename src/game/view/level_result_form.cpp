@@ -16,7 +16,7 @@ namespace {
 constexpr int kRatingLevels[] = {8, 11, 14, 17, 19};
 
 void goOn() {
-    global().isLevelFinish = false;
+    GameArea::getInstance().moveOn(LevelEvent::EndScreenLeft);
     if (LevelsManager::getInstance().isLastLevel()) {
         GameArea::getInstance().createForm(Forms::VictoryForm);
         StorageDataManager::saveCompanyState(true);
@@ -50,7 +50,7 @@ void LevelResultForm::onChoice(std::string_view buttonName) {
         ignoreButtons();
         goOn();
     } else if (buttonName == kRestartButton) {
-        global().isLevelFinish = false;
+        GameArea::getInstance().moveOn(LevelEvent::EndScreenLeft);
         GameArea::getInstance().nextLevel(0);
     } else if (buttonName == kMenuButton) {
         leave();

@@ -2,6 +2,7 @@
 
 #include "game/controller/levels_manager.h"
 #include "game/controller/storage_data_manager.h"
+#include "game/core/game_area.h"
 #include "game/data/game_proxy.h"
 #include "game/data/global.h"
 #include "platform/codec/json.h"
@@ -180,9 +181,13 @@ TEST_F(Numbering, LevelNumIsOneAheadButNotOnTheLastLevelNorAfterARestart) {
     EXPECT_EQ(levels.levelNum(), 5);
 
     // On the way back to the menu from a result screen.
-    global().isLevelFinish = true;
+    GameArea& area = GameArea::getInstance();
+    for (const LevelEvent event :
+         {LevelEvent::LevelSetUp, LevelEvent::GoalMet, LevelEvent::EndScreenUp}) {
+        area.moveOn(event);
+    }
     levels.nextLevel(1);
-    global().isLevelFinish = false;
+    area.moveOn(LevelEvent::LevelSetUp);
     EXPECT_EQ(levels.titleLevel(), "level_6");
     EXPECT_EQ(levels.levelNum(), 6);
 

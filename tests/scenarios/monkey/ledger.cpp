@@ -7,6 +7,7 @@
 #include "game/controller/bonus_manager.h"
 #include "game/controller/shop_manager.h"
 #include "game/controller/units_manager.h"
+#include "game/core/game_area.h"
 #include "game/data/forms_proxy.h"
 #include "game/data/game_units_repository.h"
 #include "game/data/global.h"
@@ -64,8 +65,8 @@ Ledger::Stand Ledger::standNow() {
     Stand stand{.form = form.get(),
                 .money = global().money,
                 .queue = UnitsManager::getInstance().arrUnitsInBoard(),
-                .outcome = gameProxy().outcome,
-                .levelOver = gameProxy().outcome != Outcome::Open || global().isLevelFinish,
+                .outcome = GameArea::getInstance().outcome(),
+                .levelOver = GameArea::isLevelOver(),
                 .survival = gameProxy().isSurvival()};
     for (const auto& [id, bonus] : BonusManager::getInstanse().getBonusDataToSave()) {
         stand.charges.emplace(id, bonus.count.value_or(0));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/level_phase.h"
 #include "game/data/game_proxy.h"
 
 namespace support {
