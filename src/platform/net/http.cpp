@@ -29,6 +29,20 @@ bool isLoopback(const Address& address) {
     return isHostWithin(address.host, {"localhost", "127.0.0.1", "[::1]"});
 }
 
+bool isPlainPicture(const HttpRequest& request) {
+    return request.picture && request.contentType.empty() && request.ownHosts.empty();
+}
+
+bool mayGo(const HttpRequest& request, const Address& address) {
+    return isPlainPicture(request) ? TrustPolicy::mayRequestPicture(address)
+                                   : TrustPolicy::mayRequest(address, request.ownHosts);
+}
+
+bool mayFollow(const HttpRequest& request, const Address& from, const Address& to) {
+    return isPlainPicture(request) ? TrustPolicy::mayRedirectPicture(from, to)
+                                   : TrustPolicy::mayRedirect(from, to, request.ownHosts);
+}
+
 /// Says why a request was not sent where it was told to go. Only scheme, host and port are
 /// shown: a path or query may hold a session.
 std::string refusal(std::string_view why, const Address& address) {
@@ -97,7 +111,7 @@ public:
             refused_ = "too many redirects";
             return false;
         }
-        if (!TrustPolicy::mayRedirect(address_, *target, request_.ownHosts)) {
+        if (!mayFollow(request_, address_, *target)) {
             refused_ = refusal("redirect to", *target);
             report("request stopped: " + refused_);
             return false;
@@ -203,7 +217,7 @@ void HttpClient::fetch(HttpRequest request, Callback<const HttpResponse&> done) 
         return;
     }
     const auto address = parseAddress(request.url);
-    if (!address || !TrustPolicy::mayRequest(*address, request.ownHosts)) {
+    if (!address || !mayGo(request, *address)) {
         const std::string error =
             address ? refusal("request to", *address) : "no http or https address";
         if (address) {

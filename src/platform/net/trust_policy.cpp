@@ -66,9 +66,17 @@ bool TrustPolicy::mayRequest(const Address& address, const std::vector<std::stri
     return isOneOf(address.host, ownedHosts()) || isTrustedHost(address.host);
 }
 
+bool TrustPolicy::mayRequestPicture(const Address& address) {
+    return !carriesSession(address) || mayRequest(address);
+}
+
 bool TrustPolicy::mayRedirect(const Address& from, const Address& to,
                               const std::vector<std::string>& ownHosts) {
     return !leavesHttps(from, to) && mayRequest(to, ownHosts);
+}
+
+bool TrustPolicy::mayRedirectPicture(const Address& from, const Address& to) {
+    return !leavesHttps(from, to) && mayRequestPicture(to);
 }
 
 bool TrustPolicy::maySeeSession(std::string_view address) {

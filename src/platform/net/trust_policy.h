@@ -18,10 +18,17 @@ public:
     /// for that request alone, such as an outside network's, only those count; otherwise the
     /// asset, API and catalogue hosts of the settings (and the debug ones) and the trusted domains.
     static bool mayRequest(const Address& address, const std::vector<std::string>& ownHosts = {});
+    /// Whether a picture may be fetched from the address: a plain GET, with no cookie or
+    /// credential, whose answer is only decoded as a picture. Any http or https host may serve one,
+    /// as the portal names them; an address that carries the session or its hash goes only where
+    /// `mayRequest` lets it.
+    static bool mayRequestPicture(const Address& address);
     /// Whether a request at `from` may follow a redirect to `to`: never from https down to http,
     /// and only where the request itself could have gone.
     static bool mayRedirect(const Address& from, const Address& to,
                             const std::vector<std::string>& ownHosts = {});
+    /// The same for a picture: never down to http, and wherever `mayRequestPicture` allows.
+    static bool mayRedirectPicture(const Address& from, const Address& to);
     /// Whether the address may carry the player's session or its hash: an http or https address on
     /// the API host or within a trusted domain.
     static bool maySeeSession(std::string_view address);

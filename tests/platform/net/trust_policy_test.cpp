@@ -61,6 +61,30 @@ TEST_F(TrustPolicyTest, ARedirectNeverLeavesHttpsNorTheHostsARequestMayReach) {
     }
 }
 
+TEST_F(TrustPolicyTest, APictureComesFromAnyHostUnlessItsAddressCarriesTheSession) {
+    const struct {
+        const char* url;
+        bool fetched;
+    } cases[] = {
+        {"http://127.0.0.2:8080/avatar.png", true},
+        {"https://cdn.elsewhere.test/medal.png?0.25", true},
+        {"https://cdn.elsewhere.test/medal.png?session=s", false},
+        {"https://cdn.elsewhere.test/medal.png#a?session_hash=h", false},
+        {"https://api.test/avatar.png?session=s", true},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(TrustPolicy::mayRequestPicture(parseAddress(each.url).value()), each.fetched)
+            << each.url;
+    }
+    const auto redirects = [](const char* from, const char* to) {
+        return TrustPolicy::mayRedirectPicture(parseAddress(from).value(),
+                                               parseAddress(to).value());
+    };
+    EXPECT_TRUE(redirects("http://files.test/a.png", "http://127.0.0.2:8080/b.png"));
+    EXPECT_FALSE(redirects("https://files.test/a.png", "http://127.0.0.2:8080/b.png"));
+    EXPECT_FALSE(redirects("http://files.test/a.png", "http://127.0.0.2:8080/b.png?session=s"));
+}
+
 TEST_F(TrustPolicyTest, OnlyTheApiHostAndTheTrustedDomainsSeeTheSession) {
     const struct {
         const char* link;
