@@ -2,14 +2,18 @@
 
 #include "dev_portal/replies.h"
 #include "dev_portal/world.h"
+#include "platform/codec/json.h"
 #include "platform/codec/picture.h"
 #include "platform/core/strings.h"
 #include "platform/store/disk.h"
+#include "portal_engine/engine_global.h"
 #include "scenarios/portal_scenario.h"
 #include "support/hostile_host.h"
+#include "support/process.h"
 
 using namespace platform;
 
+using portal_engine::EngineGlobal;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -166,6 +170,74 @@ TEST_F(PortalPictures, AnAvatarFromAnyHostIsShownButNoneWhoseAddressCarriesTheSe
     EXPECT_EQ(pictures.reached(), 1);
     EXPECT_THAT(reports, Contains(HasSubstr("request not sent")));
     EXPECT_THAT(reports, testing::Each(testing::Not(HasSubstr("session=1"))));
+}
+
+/// The development portal over https, on a certificate of its own that the game is told to trust,
+/// so that every host of the settings uses https.
+class PortalOverHttps : public support::PortalScenario {
+protected:
+    PortalOverHttps() {
+        const auto key = folder.path() / "key.pem";
+        const auto certificate = folder.path() / "certificate.pem";
+        support::Process signing(
+            {"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1",
+             "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+        EXPECT_EQ(signing.wait(), 0) << signing.errors();
+        portal.emplace(0, dev_portal::DevPortal::Certificate{certificate, key});
+        portal->writeSetup(folder.path());
+        setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    }
+    ~PortalOverHttps() override { unsetenv("SSL_CERT_FILE"); }
+
+    void signInOnThePanel() {
+        pressOnPanel("btn_login");
+        signIn();
+        awaitDialog(support::Dialog::kNone);
+    }
+
+    /// The same address on plain http.
+    static std::string onHttp(std::string_view address) {
+        return replaceAll(address, "https://", "http://");
+    }
+};
+
+TEST_F(PortalOverHttps, ALinkThatCarriesTheSessionIsNeverOpenedOnHttp) {
+    portal->serve("/api/xml/sites.xml",
+                  onHttp(dev_portal::readData("sites.xml", portal->origin())));
+    startAsGuest({"--platform", "browser", "--url", portal->origin() + "/game"});
+    signInOnThePanel();
+    effects("link");
+
+    for (const char* target : {"profile", "game-score", "game-walkthrough"}) {
+        api("navigateTo", {target});
+    }
+    const auto links = effectNames("link");
+    ASSERT_EQ(links.size(), 3U);
+    for (const std::string& link : links) {
+        EXPECT_THAT(link, StartsWith(portal->origin() + "/go/")) << link;
+        EXPECT_THAT(link, HasSubstr("&session=" + EngineGlobal::session_id()));
+    }
+    EXPECT_THAT(reports, Contains(HasSubstr("site list names an untrusted address")).Times(1));
+}
+
+TEST_F(PortalOverHttps, OnlyAPageOnHttpsIsHandedTheSession) {
+    const struct {
+        std::string page;
+        bool handed;
+    } cases[] = {{onHttp(portal->origin()) + "/game", false}, {portal->origin() + "/game", true}};
+    for (const auto& each : cases) {
+        portal->endSessions();
+        startAsGuest({"--platform", "browser", "--url", each.page});
+        effects("page");
+        signInOnThePanel();
+
+        const std::string session = EngineGlobal::session_id();
+        ASSERT_NE(session, EngineGlobal::kNoSession);
+        const List calls = effects("page");
+        const bool handed = std::ranges::any_of(
+            calls, [&](const Value& call) { return contains(toJson(call["args"]), session); });
+        EXPECT_EQ(handed, each.handed) << each.page;
+    }
 }
 
 }  // namespace

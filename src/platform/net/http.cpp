@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 
 #include <curl/curl.h>
@@ -169,6 +170,11 @@ private:
         set(CURLOPT_WRITEDATA, this);
         // Breaking off must not wait for a name server that does not answer.
         set(CURLOPT_QUICK_EXIT, 1L);
+        // A deployment, or a test, with an authority of its own names the file of its
+        // certificates here, as for other programs on the same libraries.
+        if (const char* authorities = std::getenv("SSL_CERT_FILE")) {
+            set(CURLOPT_CAINFO, authorities);
+        }
     }
 
     /// Points the transfer at `url`, the text of `address_`.

@@ -43,8 +43,16 @@ bool leavesHttps(const Address& from, const Address& to) {
     return from.scheme == "https" && to.scheme != "https";
 }
 
+/// The API takes the session over https only; then nothing else that sees it may take it over
+/// plain http, where anyone on the way reads it.
+bool stepsDownFromTheApi(const Address& address) {
+    const auto api = parseAddress(settings().api_host);
+    return api && leavesHttps(*api, address);
+}
+
 bool seesSession(const Address& address) {
-    return isOneOf(address.host, apiHosts()) || isTrustedHost(address.host);
+    return !stepsDownFromTheApi(address) &&
+           (isOneOf(address.host, apiHosts()) || isTrustedHost(address.host));
 }
 
 /// Looks in the fragment too: the browser keeps it from the host, but not from the host's page,
@@ -102,6 +110,11 @@ bool TrustPolicy::mayReplaceGateway(std::string_view wanted, std::string_view us
 bool TrustPolicy::isTrustedAddress(std::string_view address) {
     const auto parsed = parseAddress(address);
     return parsed && isTrustedHost(parsed->host);
+}
+
+bool TrustPolicy::mayPageSeeSession(std::string_view address) {
+    const auto parsed = parseAddress(address);
+    return parsed && isTrustedHost(parsed->host) && !stepsDownFromTheApi(*parsed);
 }
 
 }  // namespace platform

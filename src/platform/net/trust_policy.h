@@ -30,10 +30,11 @@ public:
     /// The same for a picture: never down to http, and wherever `mayRequestPicture` allows.
     static bool mayRedirectPicture(const Address& from, const Address& to);
     /// Whether the address may carry the player's session or its hash: an http or https address on
-    /// the API host or within a trusted domain.
+    /// the API host or within a trusted domain, and an https one when the API host uses https.
     static bool maySeeSession(std::string_view address);
     /// Whether the link may be opened: an http or https address, and one whose query or fragment
-    /// carries the session or its hash only where `maySeeSession`.
+    /// carries the session or its hash only where `maySeeSession`. Such a link on http under an
+    /// https API host is not opened at all, as a gateway on http is not taken.
     static bool mayOpenLink(std::string_view address);
     /// Whether `wanted`, from a launch parameter, may take the place of the configured gateway
     /// `usual`, which sees passwords and sessions: on `usual`'s host or within a trusted domain,
@@ -42,6 +43,9 @@ public:
     /// Whether the address is an http or https one within the setting "trusted_domains", such as
     /// the address of a page that may exchange the session with the game.
     static bool isTrustedAddress(std::string_view address);
+    /// Whether a page at the address may be handed the player's session: one within
+    /// "trusted_domains", and on https when the API host uses https.
+    static bool mayPageSeeSession(std::string_view address);
 };
 
 }  // namespace platform

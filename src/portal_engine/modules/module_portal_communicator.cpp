@@ -30,7 +30,8 @@ bool pageSaysYes(std::string_view function) {
     return Value(callPage(function).value_or(0).toNumber()).toFlag();
 }
 
-/// Any page can embed the game, so only the portal's own may set or learn the session.
+/// Any page can embed the game, so only the portal's own may set the session; and it learns the
+/// session only where that does not step down from the API's https.
 bool isPageTrusted() {
     return TrustPolicy::isTrustedAddress(device().url);
 }
@@ -41,7 +42,8 @@ std::optional<std::string> sessionOfPage() {
 }
 
 bool callWithSession(std::string_view function) {
-    return isPageTrusted() && callPage(function, {EngineGlobal::session_id()});
+    return TrustPolicy::mayPageSeeSession(device().url) &&
+           callPage(function, {EngineGlobal::session_id()});
 }
 
 /// The value of the last pair with that key.

@@ -99,6 +99,9 @@ TEST_F(TrustPolicyTest, OnlyTheApiHostAndTheTrustedDomainsSeeTheSession) {
         {"https://evil.test/#/go/game/null/x/?utm_campaign=a&session=s&session_hash=h", false},
         {"https://evil.test/#session_hash=h", false},
         {"https://www.portal.test/#/go/game/null/x/?session=s", true},
+        {"http://www.portal.test/go/game/null/x/?utm_campaign=a&session=-1", false},
+        {"http://api.test:8443/profile?session=s", false},
+        {"http://www.portal.test/game", true},
         {"https://evil.test/?utm_campaign=a&sessions=2", true},
         {"https://evil.test/share?url=x", true},
         {"javascript:alert(1)", false},
@@ -106,6 +109,13 @@ TEST_F(TrustPolicyTest, OnlyTheApiHostAndTheTrustedDomainsSeeTheSession) {
     for (const auto& each : cases) {
         EXPECT_EQ(TrustPolicy::mayOpenLink(each.link), each.opened) << each.link;
     }
+    EXPECT_TRUE(TrustPolicy::mayPageSeeSession("https://www.portal.test/game"));
+    EXPECT_FALSE(TrustPolicy::mayPageSeeSession("http://www.portal.test/game"));
+    EXPECT_FALSE(TrustPolicy::mayPageSeeSession("https://evil.test/game"));
+    settings().api_host = "http://api.test";
+    EXPECT_TRUE(TrustPolicy::mayOpenLink("http://www.portal.test/go/?session=s"))
+        << "under an http API the portal's http pages see it too";
+    EXPECT_TRUE(TrustPolicy::mayPageSeeSession("http://www.portal.test/game"));
 }
 
 TEST_F(TrustPolicyTest, AGatewayFromTheLaunchParametersKeepsTheConfiguredScheme) {
