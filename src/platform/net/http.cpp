@@ -104,17 +104,20 @@ public:
     /// request has hops left; gives whether it did. The transfer library follows none itself, so
     /// that every hop is judged before a byte goes there.
     bool followRedirect(CURLcode result) {
-        const auto target = redirectTarget(result);
-        if (!target) {
+        const auto location = redirectLocation(result);
+        if (!location) {
             return false;
         }
+        const auto target = parseAddress(*location);
         if (hops_ == kMaxRedirects) {
-            refused_ = "too many redirects";
-            return false;
+            stop("too many redirects");
+        } else if (!target) {
+            // Not even its host is shown: readers might disagree on what that is.
+            stop("redirect to an address that is not a plain http or https one");
+        } else if (!mayFollow(request_, address_, *target)) {
+            stop(refusal("redirect to", *target));
         }
-        if (!mayFollow(request_, address_, *target)) {
-            refused_ = refusal("redirect to", *target);
-            report("request stopped: " + refused_);
+        if (!refused_.empty()) {
             return false;
         }
         ++hops_;
@@ -184,15 +187,21 @@ private:
         set(CURLOPT_PROXY, isLoopback(address_) ? "" : static_cast<const char*>(nullptr));
     }
 
-    /// Where a GET's answer points on to, if it is a redirect.
-    std::optional<Address> redirectTarget(CURLcode result) const {
+    /// Where a GET's answer points on to, as it says, if it is a redirect.
+    std::optional<std::string> redirectLocation(CURLcode result) const {
         long status = 0;
         const char* location = nullptr;
         curl_easy_getinfo(easy(), CURLINFO_RESPONSE_CODE, &status);
         curl_easy_getinfo(easy(), CURLINFO_REDIRECT_URL, &location);
         const bool redirected = result == CURLE_OK && request_.contentType.empty() &&
                                 status >= kFirstRedirect && status <= kLastRedirect && location;
-        return redirected ? parseAddress(location) : std::nullopt;
+        return redirected ? std::optional<std::string>(location) : std::nullopt;
+    }
+
+    /// Ends the request as refused, with one line that says why.
+    void stop(const std::string& why) {
+        refused_ = why;
+        report("request stopped: " + why);
     }
 
     void postBody() {

@@ -119,6 +119,22 @@ TEST_F(HttpTest, NoByteGoesToAnUntrustedHostNotEvenByARedirect) {
     EXPECT_EQ(hostile.reached(), 1);
 }
 
+TEST_F(HttpTest, ARedirectThatCannotBeReadOrGoesOnTooLongIsStoppedWithALine) {
+    const std::string port = origin.substr(origin.rfind(':') + 1);
+    const std::string authority = "127.0.0.1:" + port;
+    for (const std::string& target :
+         {"http://user@" + authority + "/text", "http://127.0.0.1.:" + port + "/text",
+          origin + "\\text", origin + "/te\txt", "http://h\xc3\xa9.test:" + port + "/text",
+          "ftp://" + authority + "/text", std::string("/to")}) {
+        reports.clear();
+        const HttpResponse response = fetch({.url = origin + "/to?url=" + percentEncode(target)});
+        EXPECT_THAT(response.error, testing::Not(testing::HasSubstr("HTTP status"))) << target;
+        EXPECT_EQ(response.text(), "");
+        EXPECT_THAT(reports, testing::ElementsAre(testing::StartsWith("request stopped: ")))
+            << target;
+    }
+}
+
 TEST_F(HttpTest, EveryFailureEndsInTheCallbackWithoutABody) {
     const HttpRequest requests[] = {{.url = ""},
                                     {.url = "/api/xml/sites.xml"},
