@@ -38,6 +38,10 @@ constexpr std::string_view kRemoteMethods[] = {"getUserProfileBySession",
                                                "getAchivments",
                                                "sendAvatar"};
 
+/// The portal network's sites, which the built-in site list describes. An entry for any other
+/// would describe nothing, and the site meant would keep no address of its own.
+constexpr std::string_view kSiteNames[] = {"pembrisko", "morvandelle", "quandelor"};
+
 /// A kind of text: how it is named in a complaint, and its normal form, if it is of that kind.
 struct TextForm {
     std::string_view description;
@@ -161,6 +165,9 @@ SiteDomain readSiteDomain(Fields fields) {
     if (domain.site_name.empty() || domain.language.empty() || domain.hosts.empty()) {
         fields.complain("sites",
                         R"(must list objects with a "site_name", a "language" and "hosts")");
+    } else if (std::ranges::count(kSiteNames, domain.site_name) == 0) {
+        fields.complain("sites",
+                        R"(must name the sites "pembrisko", "morvandelle" and "quandelor")");
     }
     return domain;
 }
