@@ -43,7 +43,7 @@ public:
     std::string origin() const;
     std::string gatewayUrl() const;
 
-    /// The settings that point a game at this portal, for `settings().parse`.
+    /// The settings that point a game at this portal, for `changeSettings().parse`.
     std::string settingsJson() const;
     /// Writes those as settings.json into the folder, and beside it the folder overlay/ that
     /// switches leader boards, medals and the top panel on.

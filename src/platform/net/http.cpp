@@ -7,11 +7,11 @@
 
 #include <curl/curl.h>
 
+#include "platform/codec/address.h"
 #include "platform/core/handle.h"
 #include "platform/core/log.h"
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
-#include "platform/net/address.h"
 #include "platform/net/trust_policy.h"
 
 namespace platform {
@@ -35,13 +35,13 @@ bool isPlainPicture(const HttpRequest& request) {
 }
 
 bool mayGo(const HttpRequest& request, const Address& address) {
-    return isPlainPicture(request) ? TrustPolicy::mayRequestPicture(address)
-                                   : TrustPolicy::mayRequest(address, request.ownHosts);
+    return isPlainPicture(request) ? trustPolicy().mayRequestPicture(address)
+                                   : trustPolicy().mayRequest(address, request.ownHosts);
 }
 
 bool mayFollow(const HttpRequest& request, const Address& from, const Address& to) {
-    return isPlainPicture(request) ? TrustPolicy::mayRedirectPicture(from, to)
-                                   : TrustPolicy::mayRedirect(from, to, request.ownHosts);
+    return isPlainPicture(request) ? trustPolicy().mayRedirectPicture(from, to)
+                                   : trustPolicy().mayRedirect(from, to, request.ownHosts);
 }
 
 /// Says why a request was not sent where it was told to go. Only scheme, host and port are

@@ -1,8 +1,8 @@
 #include "portal_engine/modules/module_portal_communicator.h"
 
+#include "platform/codec/address.h"
 #include "platform/core/device.h"
 #include "platform/core/strings.h"
-#include "platform/net/address.h"
 #include "platform/net/trust_policy.h"
 #include "platform/services/page_bridge.h"
 #include "platform/services/services.h"
@@ -33,7 +33,7 @@ bool pageSaysYes(std::string_view function) {
 /// Any page can embed the game, so only the portal's own may set the session; and it learns the
 /// session only where that does not step down from the API's https.
 bool isPageTrusted() {
-    return TrustPolicy::isTrustedAddress(device().url);
+    return trustPolicy().isTrustedAddress(device().url);
 }
 
 std::optional<std::string> sessionOfPage() {
@@ -42,7 +42,7 @@ std::optional<std::string> sessionOfPage() {
 }
 
 bool callWithSession(std::string_view function) {
-    return TrustPolicy::mayPageSeeSession(device().url) &&
+    return trustPolicy().mayPageSeeSession(device().url) &&
            callPage(function, {EngineGlobal::session_id()});
 }
 

@@ -5,11 +5,11 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "platform/codec/address.h"
 #include "platform/core/log.h"
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
-#include "platform/net/address.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "support/hostile_host.h"
 #include "support/process.h"
 
@@ -55,7 +55,7 @@ protected:
                     [ended = ending_.get_future().share()](auto&, auto&) { ended.wait(); });
         server_.set_keep_alive_max_count(1);
         origin = "http://127.0.0.1:" + std::to_string(listening_.emplace(server_).port);
-        settings().trusted_domains = {"127.0.0.1"};
+        changeSettings().trusted_domains = {"127.0.0.1"};
         perRun<Log>().report = [this](std::string_view line) { reports.emplace_back(line); };
     }
 

@@ -1,4 +1,4 @@
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 
 #include <gmock/gmock.h>
 

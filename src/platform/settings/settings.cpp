@@ -1,12 +1,12 @@
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 
 #include <algorithm>
 
+#include "platform/codec/address.h"
 #include "platform/codec/json.h"
 #include "platform/codec/limits.h"
 #include "platform/core/run.h"
 #include "platform/core/strings.h"
-#include "platform/net/address.h"
 #include "platform/store/disk.h"
 
 namespace platform {
@@ -272,8 +272,28 @@ std::optional<std::string> Settings::parse(std::string_view json) {
     return complaint;
 }
 
-Settings& settings() {
-    return perRun<Settings>();
+namespace {
+
+/// The settings of one run, and how often they have been changed.
+struct RunSettings {
+    Settings settings;
+    std::uint64_t revision = 0;
+};
+
+}  // namespace
+
+const Settings& settings() {
+    return perRun<RunSettings>().settings;
+}
+
+Settings& changeSettings() {
+    RunSettings& run = perRun<RunSettings>();
+    ++run.revision;
+    return run.settings;
+}
+
+std::uint64_t settingsRevision() {
+    return perRun<RunSettings>().revision;
 }
 
 }  // namespace platform
