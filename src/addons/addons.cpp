@@ -21,7 +21,7 @@
 #include "platform/display/runtime_stage.h"
 #include "platform/services/analytics.h"
 #include "platform/services/services.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "platform/store/store.h"
 
 namespace addons {

@@ -37,7 +37,7 @@ void fillRegistries() {
 
 Application::Application(Options options) : options_(std::move(options)) {
     describeDevice(options_);
-    settings() = options_.settings;
+    changeSettings() = options_.settings;
     folders().data = options_.dataDir;
     folders().overlay = options_.overlay;
     chance() = Random(options_.seed);

@@ -8,9 +8,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "platform/codec/address.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/strings.h"
-#include "platform/net/address.h"
 #include "platform/store/disk.h"
 
 using namespace platform;

@@ -8,7 +8,7 @@
 #include "platform/codec/xml.h"
 #include "platform/core/device.h"
 #include "platform/core/value.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 
 namespace app {
 

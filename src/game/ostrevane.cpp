@@ -16,8 +16,8 @@
 #include "platform/display/input/pointer_event.h"
 #include "platform/display/renderer.h"
 #include "platform/display/runtime_stage.h"
+#include "platform/settings/settings.h"
 #include "platform/store/files.h"
-#include "platform/store/settings.h"
 #include "portal_api/tavrolin_api.h"
 
 using namespace platform;

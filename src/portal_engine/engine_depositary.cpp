@@ -1,8 +1,8 @@
 #include "portal_engine/engine_depositary.h"
 
+#include "platform/settings/settings.h"
 #include "platform/store/disk.h"
 #include "platform/store/files.h"
-#include "platform/store/settings.h"
 #include "portal_engine/engine_global.h"
 
 namespace portal_engine {

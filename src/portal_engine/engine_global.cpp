@@ -9,7 +9,7 @@
 #include "platform/core/device.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/runtime_stage.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_api/classes/tavrolin_api_global.h"
 #include "portal_api/tavrolin_api_constants.h"
 #include "portal_api/utils/url.h"

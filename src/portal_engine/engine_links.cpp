@@ -1,10 +1,10 @@
 #include "portal_engine/engine_links.h"
 
+#include "platform/codec/address.h"
 #include "platform/codec/digest.h"
 #include "platform/core/device.h"
 #include "platform/core/strings.h"
-#include "platform/net/address.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_engine/engine_dictionary.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/modules/module_portal_communicator.h"

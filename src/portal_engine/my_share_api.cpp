@@ -2,7 +2,7 @@
 
 #include "platform/services/services.h"
 #include "platform/services/share_client.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 
 namespace portal_engine {
 

@@ -6,8 +6,8 @@
 #include "addons/extensions/more_games_module.h"
 #include "dev_portal/dev_portal.h"
 #include "platform/net/http.h"
+#include "platform/settings/settings.h"
 #include "platform/store/files.h"
-#include "platform/store/settings.h"
 #include "support/temp_folder.h"
 
 namespace addons {
@@ -37,7 +37,7 @@ protected:
     void install() {
         newRun(platform::Platform::Android);
         platform::folders().data = data.path();
-        platform::settings().catalogue_host = portal.origin();
+        platform::changeSettings().catalogue_host = portal.origin();
     }
 
     void launchWith(const std::string& games) {

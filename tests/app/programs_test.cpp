@@ -22,9 +22,13 @@ TEST_F(Programs, AnswerHelpAndRefuseABadOptionWithStatusTwo) {
         EXPECT_EQ(helped.wait(), 0);
         EXPECT_THAT(helped.output(), HasSubstr("--data-dir"));
 
-        Process refused({program, "--settings", data.write("settings.json", "{")});
-        EXPECT_EQ(refused.wait(), 2);
-        EXPECT_THAT(refused.errors(), MatchesRegex("[^\n]*settings.json[^\n]*\n"));
+        for (const char* content :
+             {"{", R"({"sites": [{"site_name": "x", "language": "en", "hosts": ["a.test"]}]})"}) {
+            Process refused({program, "--data-dir", data.path(), "--settings",
+                             data.write("settings.json", content)});
+            EXPECT_EQ(refused.wait(), 2) << content;
+            EXPECT_THAT(refused.errors(), MatchesRegex("[^\n]*settings.json[^\n]*\n"));
+        }
     }
 }
 

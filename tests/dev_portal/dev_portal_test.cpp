@@ -13,7 +13,7 @@
 #include "platform/core/scheduler.h"
 #include "platform/net/http.h"
 #include "platform/net/remoting_connection.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "support/temp_folder.h"
 
 namespace dev_portal {
@@ -31,7 +31,7 @@ class DevPortalTest : public testing::Test {
 protected:
     DevPortalTest() {
         portal.writeSetup(setup.path());
-        EXPECT_EQ(settings().load(setup.path() / "settings.json"), std::nullopt);
+        EXPECT_EQ(changeSettings().load(setup.path() / "settings.json"), std::nullopt);
         connection.addEventListener(RemotingConnection::STATUS, &run,
                                     [this] { outcome = "status"; });
     }

@@ -10,7 +10,7 @@
 #include "platform/core/strings.h"
 #include "platform/display/image.h"
 #include "platform/display/runtime_stage.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_api/classes/portal_engine.h"
 #include "portal_api/classes/tavrolin_api_actions.h"
 #include "portal_api/classes/tavrolin_api_global.h"
@@ -172,7 +172,7 @@ TEST_F(Api, WithoutAnEngineTheGameStartsOnceItHasLoaded) {
 
 TEST_F(Api, ALinkThatNoEngineTakesLeadsToTheHomePageWithEscapedValues) {
     prepare(Platform::Desktop);
-    settings().site_home_pattern = "http://{site}.test";
+    changeSettings().site_home_pattern = "http://{site}.test";
     device().url = "http://a&b.test/game";
     start(false, "g&x=1");
     TavrolinApi::navigateTo("game#top");
@@ -186,7 +186,7 @@ TEST_F(Api, ALinkThatNoEngineTakesLeadsToTheHomePageWithEscapedValues) {
 TEST_F(Api, OnTheWebOnlyTheStartCallWaitsForTheDownloadedEngine) {
     const DevPortal portal;
     prepare(Platform::Browser);
-    ASSERT_FALSE(settings().parse(portal.settingsJson()));
+    ASSERT_FALSE(changeSettings().parse(portal.settingsJson()));
     scheduler().setEpochMs(7 * 86'400'000);
     start();
     start(false, "second");
@@ -216,8 +216,8 @@ TEST_F(Api, ABadEngineModuleCountsAsNone) {
             portal.fail(kModulePath, dev_portal::Failure::httpError(404));
         }
         prepare(Platform::Browser);
-        settings().asset_host = portal.origin();
-        settings().engine_digest = sha256Hex(asBytes(digestMatches ? module : "other"));
+        changeSettings().asset_host = portal.origin();
+        changeSettings().engine_digest = sha256Hex(asBytes(digestMatches ? module : "other"));
         start();
         EXPECT_THAT(heard, IsEmpty());
         frames(3);
@@ -237,12 +237,12 @@ TEST_F(Api, LoadsOutsideObjectsFromTrustedDomainsOnly) {
                                        Record{{"name", name}, {"url", url}}));
         frames(2);
     };
-    settings().trusted_domains = {"portal.test", "27.0.0.1"};
+    changeSettings().trusted_domains = {"portal.test", "27.0.0.1"};
     request("misleading", picture + "?@portal.test");
     request("part of a label", picture);
     EXPECT_THAT(portal.requests(), IsEmpty());
 
-    settings().trusted_domains = {"127.0.0.1"};
+    changeSettings().trusted_domains = {"127.0.0.1"};
     request("missing", portal.origin() + "/none.png");
     portal.redirect("/away", replaceAll(picture, "127.0.0.1", "localhost"));
     request("redirected", portal.origin() + "/away");

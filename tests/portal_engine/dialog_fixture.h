@@ -7,7 +7,7 @@
 
 #include "platform/core/strings.h"
 #include "platform/display/input/input.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_engine/engine_core_fixture.h"
 #include "portal_engine/events/engine_event.h"
 #include "portal_engine/modules/module_game_info.h"
@@ -22,8 +22,8 @@ namespace portal_engine {
 class DialogFixture : public EngineCoreFixture {
 protected:
     DialogFixture() {
-        platform::settings().site_home_pattern = "http://{site}.example/";
-        platform::settings().trusted_domains.push_back("example");
+        platform::changeSettings().site_home_pattern = "http://{site}.example/";
+        platform::changeSettings().trusted_domains.push_back("example");
         introduceGame(gameInfo("app:/ostrevane", /*multilanguage=*/true));
         root = EngineGlobal::stage().add<platform::Sprite>();
         root->setPosition(

@@ -2,8 +2,8 @@
 #include "platform/codec/json.h"
 #include "platform/services/page_bridge.h"
 #include "platform/services/share_client.h"
+#include "platform/settings/settings.h"
 #include "platform/store/disk.h"
-#include "platform/store/settings.h"
 #include "portal_engine/engine_core_fixture.h"
 #include "portal_engine/engine_dictionary.h"
 #include "portal_engine/engine_links.h"
@@ -88,7 +88,7 @@ TEST_F(Hub, TheClientHashOwesNothingToTheClockOrTheSeed) {
 }
 
 TEST_F(Hub, AddressesKeepTheSchemeOfTheirHost) {
-    ASSERT_EQ(settings().parse(
+    ASSERT_EQ(changeSettings().parse(
                   R"({"api_host": "https://api.test", "asset_host": "http://files.test:81"})"),
               std::nullopt);
     EXPECT_EQ(EngineGlobal::gateway_url(), "https://api.test/amf-services/services/");
@@ -96,7 +96,7 @@ TEST_F(Hub, AddressesKeepTheSchemeOfTheirHost) {
 }
 
 TEST_F(Hub, TheDebugSwitchMarksTheVersionAndChangesTheHosts) {
-    settings().debug_api_host = "http://debug.test";
+    changeSettings().debug_api_host = "http://debug.test";
     EngineGlobal::set_local_debug(true);
     EngineGlobal::ini();
     EXPECT_EQ(EngineGlobal::version(), "1.0.89-dbg");
@@ -158,10 +158,10 @@ protected:
     };
 
     Links() {
-        settings().session_hash_text = "salt";
-        settings().sites = {{"pembrisko", "en", {"pem.test"}, "https://pem.test/"},
-                            {"morvandelle", "en", {"mor.test"}, "https://mor.test"},
-                            {"morvandelle", "ru", {"mor-ru.test"}, "https://mor-ru.test"}};
+        changeSettings().session_hash_text = "salt";
+        changeSettings().sites = {{"pembrisko", "en", {"pem.test"}, "https://pem.test/"},
+                                  {"morvandelle", "en", {"mor.test"}, "https://mor.test"},
+                                  {"morvandelle", "ru", {"mor-ru.test"}, "https://mor-ru.test"}};
     }
 };
 
@@ -173,7 +173,7 @@ TEST_F(Links, CarryTheCampaignAndTheSessionWithEveryValueEscaped) {
                   md5HexOfText("-1salt"));
 
     restart();
-    settings().site_home_pattern = "https://{site}.test/";
+    changeSettings().site_home_pattern = "https://{site}.test/";
     introduceGame(gameInfo("http://a&b=c/game"));
     signIn("s&1", "Я/?#");
     EXPECT_EQ(EngineLinks::getURL("a/b&c"),
@@ -205,9 +205,9 @@ TEST_F(Links, FollowTheSisterSiteThatHostsTheGameAndDropTheirQueryThere) {
 }
 
 TEST_F(Links, UseTheSitesFirstDomainForALanguageThatHasNoLinkOfItsOwn) {
-    settings().site_home_pattern = "https://{site}.test/";
-    settings().sites.push_back({"pembrisko", "uk", {}, "https://pem-uk.test"});
-    settings().sites.push_back({"morvandelle", "es", {"mor-es.test"}});
+    changeSettings().site_home_pattern = "https://{site}.test/";
+    changeSettings().sites.push_back({"pembrisko", "uk", {}, "https://pem-uk.test"});
+    changeSettings().sites.push_back({"morvandelle", "es", {"mor-es.test"}});
     introduceGame();
     const ModuleSiteList& sites = EngineGlobal::module_site_list();
     EXPECT_EQ(sites.getSiteUrlBySiteName("pembrisko", "UK"), "https://pem-uk.test");
@@ -230,8 +230,8 @@ TEST_F(Hub, OfflineNoLinkIsOpenedAndNoLogLineShowsTheSession) {
 }
 
 TEST_F(Hub, SharingAddsTheOptionsOfTheService) {
-    settings().share_url = "https://share.test/go";
-    settings().share_handle = "sharer";
+    changeSettings().share_url = "https://share.test/go";
+    changeSettings().share_handle = "sharer";
     provide<ShareClient>(std::make_shared<WebShareClient>());
     for (const char* service : {"twitter", "yahoo", "yahoobkm"}) {
         EngineGlobal::add_this().share("a&b", service);

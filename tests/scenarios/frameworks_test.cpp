@@ -10,7 +10,7 @@
 #include "platform/codec/json.h"
 #include "platform/core/log.h"
 #include "platform/display/renderer.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "support/scenario.h"
 
 namespace {
@@ -90,7 +90,7 @@ TEST_F(Frameworks, GamesNewSinceAnOfflineStartAreAnnouncedUntilTheyHaveBeenSeen)
 
     const DevPortal portal;
     restart();
-    settings().catalogue_host = portal.origin();
+    changeSettings().catalogue_host = portal.origin();
     bool faint = false;
     pilot::Readiness menu("_AssetMainMenuPlayBtn");
     EXPECT_TRUE(waitUntil([&] {
@@ -134,7 +134,7 @@ TEST_F(Frameworks, InABrowserTheGameStartsAloneWhenTheEngineModuleIsAlteredOrMis
             portal.fail(kModule, dev_portal::Failure::httpError(404));
         }
         launch({"--platform", "browser"});
-        ASSERT_FALSE(settings().parse(portal.settingsJson()));
+        ASSERT_FALSE(changeSettings().parse(portal.settingsJson()));
         bootToMainMenu();
         std::vector<std::string> events;
         for (const Value& event : effects("api_event")) {

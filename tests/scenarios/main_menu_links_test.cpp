@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
 #include "dev_portal/dev_portal.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "scenarios/game_fixture.h"
 
 using namespace platform;
@@ -60,7 +60,7 @@ TEST_F(MenuLinks, OnlineEveryLinkOpensAndMoreGamesComesAliveWithItsCatalogue) {
     DevPortal portal;
     portal.fail(kCatalogue, dev_portal::Failure::httpError(500), 1);
     launch();
-    ASSERT_EQ(settings().parse(portal.settingsJson()), std::nullopt);
+    ASSERT_EQ(changeSettings().parse(portal.settingsJson()), std::nullopt);
     bootToMainMenu();
     for (const auto& [button, link] : kLinkButtons) {
         pressWhenReady(button);

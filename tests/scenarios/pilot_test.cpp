@@ -9,8 +9,8 @@
 #include "platform/services/link_opener.h"
 #include "platform/services/page_bridge.h"
 #include "platform/services/services.h"
+#include "platform/settings/settings.h"
 #include "platform/store/disk.h"
-#include "platform/store/settings.h"
 #include "platform/store/store.h"
 #include "support/scenario.h"
 
@@ -132,7 +132,7 @@ TEST_F(PilotTest, PageAnswersWhatItWasToldAndCallsBack) {
 TEST_F(PilotTest, OnlyWebAddressesAreOpenedOnlyOnlineAndNoQueryIsReported) {
     launch();
     openLink("https://example.com/while-offline");
-    settings().url_default = "https://example.com/";
+    changeSettings().url_default = "https://example.com/";
     for (const char* address :
          {"file:///etc/passwd", "javascript:run()", "/games?session=secret"}) {
         openLink(address);

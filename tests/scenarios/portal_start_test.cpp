@@ -4,7 +4,7 @@
 #include "platform/core/device.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/runtime_stage.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_engine/engine.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/events/engine_event.h"
@@ -32,7 +32,7 @@ protected:
         options.insert(options.end(),
                        {"--platform", "browser", "--url", portal.origin() + "/game"});
         launch(std::move(options));
-        ASSERT_EQ(settings().parse(portal.settingsJson()), std::nullopt);
+        ASSERT_EQ(changeSettings().parse(portal.settingsJson()), std::nullopt);
     }
 
     /// Waits for the engine to hand over to the game; true when the intro played on the way.

@@ -9,15 +9,16 @@
 namespace support {
 
 /// A web server on a loopback address that no test's settings trust, standing for the host to
-/// which a hostile portal would lead the game. It answers every request, and counts them.
+/// which a hostile portal would lead the game, or for any host that serves the portal's pictures.
+/// It answers every request with the same content, and counts them.
 class HostileHost {
 public:
     static constexpr const char* kAddress = "127.0.0.2";
 
-    HostileHost() {
-        server_.Get(".*", [this](const auto&, auto& response) {
+    explicit HostileHost(std::string content = "<sites/>", std::string type = "text/xml") {
+        server_.Get(".*", [this, content, type](const auto&, auto& response) {
             ++reached_;
-            response.set_content("<sites/>", "text/xml");
+            response.set_content(content, type);
         });
         port_ = server_.bind_to_any_port(kAddress);
         thread_ = std::thread([this] { server_.listen_after_bind(); });

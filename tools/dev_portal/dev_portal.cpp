@@ -26,7 +26,7 @@ constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 
 /// Binds the server, and gives its origin.
-std::string bindToLoopback(httplib::Server& server, int port) {
+std::string bindToLoopback(httplib::Server& server, int port, std::string_view scheme) {
     // The library's own options would let two portals share a port.
     server.set_socket_options([](int socket) {
         const int on = 1;
@@ -40,7 +40,7 @@ std::string bindToLoopback(httplib::Server& server, int port) {
     if (!listening) {
         throw FatalError("cannot listen on port " + std::to_string(port));
     }
-    return "http://" + std::string(kLoopback) + ":" + std::to_string(bound);
+    return std::string(scheme) + "://" + kLoopback + ":" + std::to_string(bound);
 }
 
 /// Answers with a failure that calls and documents share; false for any other.
@@ -79,24 +79,25 @@ void write(const std::filesystem::path& path, const std::string& content, FileAc
 
 /// The HTTP server and the state behind it, which `mutex` guards.
 class DevPortal::Server {
-    httplib::Server http_;
+    std::unique_ptr<httplib::Server> http_;
     std::thread listener_;
 
 public:
-    explicit Server(int port) : world(bindToLoopback(http_, port)) {
+    Server(int port, std::unique_ptr<httplib::Server> http, std::string_view scheme)
+        : http_(std::move(http)), world(bindToLoopback(*http_, port, scheme)) {
         addDocuments(world);
-        http_.Post(kGatewayPath,
-                   [this](auto& request, auto& response) { onCall(request, response); });
-        http_.Get(".*", [this](auto& request, auto& response) { onGet(request, response); });
-        listener_ = std::thread([this] { http_.listen_after_bind(); });
+        http_->Post(kGatewayPath,
+                    [this](auto& request, auto& response) { onCall(request, response); });
+        http_->Get(".*", [this](auto& request, auto& response) { onGet(request, response); });
+        listener_ = std::thread([this] { http_->listen_after_bind(); });
         // A stop that came sooner would go unheard.
-        while (!http_.is_running()) {
+        while (!http_->is_running()) {
             std::this_thread::yield();
         }
     }
 
     ~Server() {
-        http_.stop();
+        http_->stop();
         listener_.join();
     }
 
@@ -163,7 +164,17 @@ private:
     }
 };
 
-DevPortal::DevPortal(int port) : server_(std::make_unique<Server>(port)) {}
+DevPortal::DevPortal(int port)
+    : server_(std::make_unique<Server>(port, std::make_unique<httplib::Server>(), "http")) {}
+
+DevPortal::DevPortal(int port, const Certificate& certificate) {
+    auto http = std::make_unique<httplib::SSLServer>(certificate.certificate.c_str(),
+                                                     certificate.key.c_str());
+    if (!http->is_valid()) {
+        throw FatalError("cannot read the certificate " + certificate.certificate.string());
+    }
+    server_ = std::make_unique<Server>(port, std::move(http), "https");
+}
 
 DevPortal::~DevPortal() = default;
 

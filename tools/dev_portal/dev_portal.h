@@ -27,15 +27,23 @@ inline constexpr std::string_view kSampleId = "1";
 /// without its query, such as "/api/xml/sites.xml".
 class DevPortal {
 public:
+    /// PEM files, for a portal that speaks https.
+    struct Certificate {
+        std::filesystem::path certificate;
+        std::filesystem::path key;
+    };
+
     /// Listens on that port, or on a free one. Throws `FatalError` when it cannot.
     explicit DevPortal(int port = 0);
+    /// The same over https, with that certificate; every address it gives begins "https://".
+    DevPortal(int port, const Certificate& certificate);
     ~DevPortal();
 
-    /// "http://127.0.0.1:" and the port.
+    /// "http://127.0.0.1:" (or "https://127.0.0.1:") and the port.
     std::string origin() const;
     std::string gatewayUrl() const;
 
-    /// The settings that point a game at this portal, for `settings().parse`.
+    /// The settings that point a game at this portal, for `changeSettings().parse`.
     std::string settingsJson() const;
     /// Writes those as settings.json into the folder, and beside it the folder overlay/ that
     /// switches leader boards, medals and the top panel on.

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/codec/address.h"
 #include "platform/codec/digest.h"
 #include "platform/codec/json.h"
 #include "platform/codec/module_manifest.h"
 #include "platform/core/strings.h"
-#include "platform/net/address.h"
 
 namespace dev_portal {
 

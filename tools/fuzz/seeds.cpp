@@ -65,7 +65,7 @@ std::vector<Bytes> settingsSeeds() {
     return {bytesOf(R"({"asset_host": "https://example.com:8443", "api_host": "http://[::1]/",
         "trusted_domains": ["example.com"], "signing_texts": {"getSet": "a"}, "engine_digest": "",
         "site_home_pattern": "http://{site}.example.com/a?b#c",
-        "sites": [{"site_name": "a", "language": "en", "hosts": ["b"], "link": "http://c"}]})")};
+        "sites": [{"site_name": "pembrisko", "language": "en", "hosts": ["b"], "link": "http://c"}]})")};
 }
 
 std::vector<Bytes> xmlSeeds() {

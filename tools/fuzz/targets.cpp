@@ -26,8 +26,8 @@
 #include "platform/display/image.h"
 #include "platform/display/painter.h"
 #include "platform/display/texture_atlas.h"
+#include "platform/settings/settings.h"
 #include "platform/store/disk.h"
-#include "platform/store/settings.h"
 #include "platform/store/store.h"
 
 namespace fuzz {

@@ -93,7 +93,7 @@ void KelvarixGameItemSprite::loadIcon() {
     const auto onResponse = [this](const HttpResponse& response) {
         iniImage(response.ok() ? decodePicture(response.body) : nullptr);
     };
-    http().fetch({.url = game_.image() + "?" + numberToText(chance().next())},
+    http().fetch({.url = game_.image() + "?" + numberToText(chance().next()), .picture = true},
                  {spinner_.get(), onResponse});
 }
 

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 
 #include <curl/curl.h>
 
+#include "platform/codec/address.h"
 #include "platform/core/handle.h"
 #include "platform/core/log.h"
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
-#include "platform/net/address.h"
 #include "platform/net/trust_policy.h"
 
 namespace platform {
@@ -27,6 +28,20 @@ constexpr int kLastRedirect = 399;
 
 bool isLoopback(const Address& address) {
     return isHostWithin(address.host, {"localhost", "127.0.0.1", "[::1]"});
+}
+
+bool isPlainPicture(const HttpRequest& request) {
+    return request.picture && request.contentType.empty() && request.ownHosts.empty();
+}
+
+bool mayGo(const HttpRequest& request, const Address& address) {
+    return isPlainPicture(request) ? trustPolicy().mayRequestPicture(address)
+                                   : trustPolicy().mayRequest(address, request.ownHosts);
+}
+
+bool mayFollow(const HttpRequest& request, const Address& from, const Address& to) {
+    return isPlainPicture(request) ? trustPolicy().mayRedirectPicture(from, to)
+                                   : trustPolicy().mayRedirect(from, to, request.ownHosts);
 }
 
 /// Says why a request was not sent where it was told to go. Only scheme, host and port are
@@ -89,17 +104,20 @@ public:
     /// request has hops left; gives whether it did. The transfer library follows none itself, so
     /// that every hop is judged before a byte goes there.
     bool followRedirect(CURLcode result) {
-        const auto target = redirectTarget(result);
-        if (!target) {
+        const auto location = redirectLocation(result);
+        if (!location) {
             return false;
         }
+        const auto target = parseAddress(*location);
         if (hops_ == kMaxRedirects) {
-            refused_ = "too many redirects";
-            return false;
+            stop("too many redirects");
+        } else if (!target) {
+            // Not even its host is shown: readers might disagree on what that is.
+            stop("redirect to an address that is not a plain http or https one");
+        } else if (!mayFollow(request_, address_, *target)) {
+            stop(refusal("redirect to", *target));
         }
-        if (!TrustPolicy::mayRedirect(address_, *target, request_.ownHosts)) {
-            refused_ = refusal("redirect to", *target);
-            report("request stopped: " + refused_);
+        if (!refused_.empty()) {
             return false;
         }
         ++hops_;
@@ -155,6 +173,11 @@ private:
         set(CURLOPT_WRITEDATA, this);
         // Breaking off must not wait for a name server that does not answer.
         set(CURLOPT_QUICK_EXIT, 1L);
+        // A deployment, or a test, with an authority of its own names the file of its
+        // certificates here, as for other programs on the same libraries.
+        if (const char* authorities = std::getenv("SSL_CERT_FILE")) {
+            set(CURLOPT_CAINFO, authorities);
+        }
     }
 
     /// Points the transfer at `url`, the text of `address_`.
@@ -164,15 +187,21 @@ private:
         set(CURLOPT_PROXY, isLoopback(address_) ? "" : static_cast<const char*>(nullptr));
     }
 
-    /// Where a GET's answer points on to, if it is a redirect.
-    std::optional<Address> redirectTarget(CURLcode result) const {
+    /// Where a GET's answer points on to, as it says, if it is a redirect.
+    std::optional<std::string> redirectLocation(CURLcode result) const {
         long status = 0;
         const char* location = nullptr;
         curl_easy_getinfo(easy(), CURLINFO_RESPONSE_CODE, &status);
         curl_easy_getinfo(easy(), CURLINFO_REDIRECT_URL, &location);
         const bool redirected = result == CURLE_OK && request_.contentType.empty() &&
                                 status >= kFirstRedirect && status <= kLastRedirect && location;
-        return redirected ? parseAddress(location) : std::nullopt;
+        return redirected ? std::optional<std::string>(location) : std::nullopt;
+    }
+
+    /// Ends the request as refused, with one line that says why.
+    void stop(const std::string& why) {
+        refused_ = why;
+        report("request stopped: " + why);
     }
 
     void postBody() {
@@ -203,7 +232,7 @@ void HttpClient::fetch(HttpRequest request, Callback<const HttpResponse&> done) 
         return;
     }
     const auto address = parseAddress(request.url);
-    if (!address || !TrustPolicy::mayRequest(*address, request.ownHosts)) {
+    if (!address || !mayGo(request, *address)) {
         const std::string error =
             address ? refusal("request to", *address) : "no http or https address";
         if (address) {

@@ -18,6 +18,10 @@ struct HttpRequest {
     /// Hosts that the settings name for this request alone, such as an outside network's: when
     /// given, the request and its redirects go there and nowhere else. See `TrustPolicy`.
     std::vector<std::string> ownHosts;
+    /// A GET whose answer is only decoded as a picture, such as an icon or an avatar that the
+    /// portal names: it and its redirects may reach any http or https host, unless the address
+    /// carries the session. No request sends a cookie or a credential.
+    bool picture = false;
     Bytes body;
     /// On the scheduler's clock.
     double timeoutMs = 10'000;

@@ -1,9 +1,12 @@
 #include "platform/net/trust_policy.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
+#include "platform/core/run.h"
 #include "platform/core/strings.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 
 namespace platform {
 namespace {
@@ -11,9 +14,15 @@ namespace {
 /// The query keys under which a link carries the player's session.
 constexpr std::string_view kSessionKeys[] = {"session", "session_hash"};
 
-std::string hostOf(std::string_view origin) {
-    const auto address = parseAddress(origin);
-    return address ? address->host : "";
+/// The host of each origin that has one, in lower case.
+std::vector<std::string> hostsOf(std::initializer_list<std::string_view> origins) {
+    std::vector<std::string> hosts;
+    for (const std::string_view origin : origins) {
+        if (const auto address = parseAddress(origin)) {
+            hosts.push_back(address->host);
+        }
+    }
+    return hosts;
 }
 
 bool isOneOf(std::string_view host, const std::vector<std::string>& hosts) {
@@ -21,30 +30,9 @@ bool isOneOf(std::string_view host, const std::vector<std::string>& hosts) {
         hosts, [&](const std::string& each) { return !each.empty() && toLower(each) == host; });
 }
 
-/// The hosts of the portal network's API, where the session belongs.
-std::vector<std::string> apiHosts() {
-    return {hostOf(settings().api_host), hostOf(settings().debug_api_host)};
-}
-
-/// Every host that the settings name as one of the portal network's or the publisher's own.
-std::vector<std::string> ownedHosts() {
-    const Settings& configured = settings();
-    return {hostOf(configured.asset_host), hostOf(configured.debug_asset_host),
-            hostOf(configured.catalogue_host), hostOf(configured.api_host),
-            hostOf(configured.debug_api_host)};
-}
-
-bool isTrustedHost(std::string_view host) {
-    return isHostWithin(host, settings().trusted_domains);
-}
-
 /// Whether a request or link that goes from `from` to `to` would leave https for plain http.
 bool leavesHttps(const Address& from, const Address& to) {
     return from.scheme == "https" && to.scheme != "https";
-}
-
-bool seesSession(const Address& address) {
-    return isOneOf(address.host, apiHosts()) || isTrustedHost(address.host);
 }
 
 /// Looks in the fragment too: the browser keeps it from the host, but not from the host's page,
@@ -57,31 +45,53 @@ bool carriesSession(const Address& address) {
     });
 }
 
+/// The run's policy, and the revision of the settings that it was built from.
+struct RunTrustPolicy {
+    std::optional<TrustPolicy> policy;
+    std::uint64_t settingsRevision = 0;
+};
+
 }  // namespace
 
-bool TrustPolicy::mayRequest(const Address& address, const std::vector<std::string>& ownHosts) {
+TrustPolicy::TrustPolicy(const Settings& settings)
+    : apiHosts_(hostsOf({settings.api_host, settings.debug_api_host})),
+      ownedHosts_(hostsOf({settings.asset_host, settings.debug_asset_host, settings.catalogue_host,
+                           settings.api_host, settings.debug_api_host})),
+      trustedDomains_(settings.trusted_domains),
+      apiUsesHttps_(parseAddress(settings.api_host).value_or(Address()).scheme == "https") {}
+
+bool TrustPolicy::mayRequest(const Address& address,
+                             const std::vector<std::string>& ownHosts) const {
     if (!ownHosts.empty()) {
         return isOneOf(address.host, ownHosts);
     }
-    return isOneOf(address.host, ownedHosts()) || isTrustedHost(address.host);
+    return isOneOf(address.host, ownedHosts_) || isTrustedHost(address.host);
+}
+
+bool TrustPolicy::mayRequestPicture(const Address& address) const {
+    return !carriesSession(address) || mayRequest(address);
 }
 
 bool TrustPolicy::mayRedirect(const Address& from, const Address& to,
-                              const std::vector<std::string>& ownHosts) {
+                              const std::vector<std::string>& ownHosts) const {
     return !leavesHttps(from, to) && mayRequest(to, ownHosts);
 }
 
-bool TrustPolicy::maySeeSession(std::string_view address) {
+bool TrustPolicy::mayRedirectPicture(const Address& from, const Address& to) const {
+    return !leavesHttps(from, to) && mayRequestPicture(to);
+}
+
+bool TrustPolicy::maySeeSession(std::string_view address) const {
     const auto parsed = parseAddress(address);
     return parsed && seesSession(*parsed);
 }
 
-bool TrustPolicy::mayOpenLink(std::string_view address) {
+bool TrustPolicy::mayOpenLink(std::string_view address) const {
     const auto parsed = parseAddress(address);
     return parsed && (!carriesSession(*parsed) || seesSession(*parsed));
 }
 
-bool TrustPolicy::mayReplaceGateway(std::string_view wanted, std::string_view usual) {
+bool TrustPolicy::mayReplaceGateway(std::string_view wanted, std::string_view usual) const {
     const auto address = parseAddress(wanted);
     const auto configured = parseAddress(usual);
     if (!address || !configured) {
@@ -91,9 +101,38 @@ bool TrustPolicy::mayReplaceGateway(std::string_view wanted, std::string_view us
            (address->host == configured->host || isTrustedHost(address->host));
 }
 
-bool TrustPolicy::isTrustedAddress(std::string_view address) {
+bool TrustPolicy::isTrustedAddress(std::string_view address) const {
     const auto parsed = parseAddress(address);
     return parsed && isTrustedHost(parsed->host);
+}
+
+bool TrustPolicy::mayPageSeeSession(std::string_view address) const {
+    const auto parsed = parseAddress(address);
+    return parsed && isTrustedHost(parsed->host) && !stepsDownFromTheApi(*parsed);
+}
+
+bool TrustPolicy::isTrustedHost(std::string_view host) const {
+    return isHostWithin(host, trustedDomains_);
+}
+
+bool TrustPolicy::seesSession(const Address& address) const {
+    return !stepsDownFromTheApi(address) &&
+           (isOneOf(address.host, apiHosts_) || isTrustedHost(address.host));
+}
+
+/// Nothing else that sees the session may take it over plain http, where anyone on the way reads
+/// it, when the API does not.
+bool TrustPolicy::stepsDownFromTheApi(const Address& address) const {
+    return apiUsesHttps_ && address.scheme != "https";
+}
+
+const TrustPolicy& trustPolicy() {
+    RunTrustPolicy& run = perRun<RunTrustPolicy>();
+    if (!run.policy || run.settingsRevision != settingsRevision()) {
+        run.policy.emplace(settings());
+        run.settingsRevision = settingsRevision();
+    }
+    return *run.policy;
 }
 
 }  // namespace platform

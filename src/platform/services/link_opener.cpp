@@ -4,11 +4,11 @@
 #include <cctype>
 #include <string>
 
+#include "platform/codec/address.h"
 #include "platform/core/log.h"
-#include "platform/net/address.h"
 #include "platform/net/trust_policy.h"
 #include "platform/services/services.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 
 namespace platform {
 namespace {
@@ -28,7 +28,7 @@ bool canOpenLinks() {
 }
 
 void openLink(std::string_view address, std::string_view window) {
-    if (canOpenLinks() && TrustPolicy::mayOpenLink(address)) {
+    if (canOpenLinks() && trustPolicy().mayOpenLink(address)) {
         service<LinkOpener>()->open(address, window);
     } else {
         report(

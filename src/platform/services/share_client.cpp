@@ -1,9 +1,9 @@
 #include "platform/services/share_client.h"
 
+#include "platform/codec/address.h"
 #include "platform/core/strings.h"
-#include "platform/net/address.h"
 #include "platform/services/link_opener.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 
 namespace platform {
 

@@ -3,11 +3,11 @@
 #include <map>
 #include <optional>
 
+#include "platform/codec/address.h"
 #include "platform/codec/json.h"
 #include "platform/codec/limits.h"
 #include "platform/core/log.h"
 #include "platform/core/run.h"
-#include "platform/net/address.h"
 #include "platform/store/disk.h"
 #include "platform/store/files.h"
 

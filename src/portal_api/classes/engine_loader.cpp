@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "platform/codec/address.h"
 #include "platform/codec/digest.h"
 #include "platform/codec/module_manifest.h"
 #include "platform/core/device.h"
 #include "platform/core/log.h"
-#include "platform/net/address.h"
 #include "platform/net/http.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_api/classes/tavrolin_api_depositary.h"
 #include "portal_api/classes/tavrolin_api_global.h"
 

@@ -36,7 +36,7 @@ void loadExternalDisplayObject(Sprite& parent, const Value& request) {
     const std::string& url = request["url"].text();
     if (url.empty()) {
         handOver(name, nullptr, *clip);
-    } else if (TrustPolicy::isTrustedAddress(url)) {
+    } else if (trustPolicy().isTrustedAddress(url)) {
         http().fetch({.url = url}, {clip, [clip, name](const HttpResponse& response) {
                                         onLoaded(response, name, *clip);
                                     }});

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/codec/address.h"
 #include "platform/core/device.h"
 #include "platform/core/run.h"
 #include "platform/display/runtime_stage.h"
-#include "platform/net/address.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_api/classes/engine_loader.h"
 #include "portal_api/classes/external_display_object.h"
 #include "portal_api/classes/tavrolin_api_actions.h"

@@ -9,7 +9,7 @@
 #include "platform/core/scheduler.h"
 #include "platform/display/runtime_stage.h"
 #include "platform/services/link_opener.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_api/classes/portal_engine.h"
 #include "portal_api/classes/tavrolin_api_actions.h"
 #include "portal_api/tavrolin_api_localization.h"

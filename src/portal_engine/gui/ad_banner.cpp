@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/codec/address.h"
 #include "platform/codec/picture.h"
 #include "platform/core/numbers.h"
 #include "platform/display/image.h"
-#include "platform/net/address.h"
 #include "platform/net/http.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "platform/tween/tweener.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/engine_links.h"

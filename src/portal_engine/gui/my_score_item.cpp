@@ -1,7 +1,7 @@
 #include "portal_engine/gui/my_score_item.h"
 
+#include "platform/codec/address.h"
 #include "platform/display/input/pointer_event.h"
-#include "platform/net/address.h"
 #include "portal_api/tavrolin_api_links.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/engine_links.h"

@@ -2,7 +2,7 @@
 
 #include "platform/display/runtime_stage.h"
 #include "platform/services/link_opener.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_api/classes/tavrolin_api_actions.h"
 #include "portal_api/classes/tavrolin_api_game_info.h"
 #include "portal_api/tavrolin_api_links.h"

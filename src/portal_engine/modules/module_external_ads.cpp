@@ -7,7 +7,7 @@
 #include "platform/display/runtime_stage.h"
 #include "platform/services/ad_networks.h"
 #include "platform/services/services.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_api/tavrolin_api_constants.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/events/engine_event.h"

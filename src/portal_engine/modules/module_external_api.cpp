@@ -1,11 +1,11 @@
 #include "portal_engine/modules/module_external_api.h"
 
+#include "platform/codec/address.h"
 #include "platform/core/device.h"
 #include "platform/core/strings.h"
 #include "platform/display/runtime_stage.h"
-#include "platform/net/address.h"
 #include "platform/services/services.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_api/tavrolin_api_constants.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/events/engine_close_event.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/codec/address.h"
 #include "platform/core/device.h"
 #include "platform/core/numbers.h"
 #include "platform/core/strings.h"
-#include "platform/net/address.h"
 #include "platform/store/files.h"
 #include "portal_api/classes/tavrolin_api_game_info.h"
 #include "portal_api/tavrolin_api_constants.h"

@@ -1,8 +1,8 @@
 #include "portal_engine/modules/module_portal_communicator.h"
 
+#include "platform/codec/address.h"
 #include "platform/core/device.h"
 #include "platform/core/strings.h"
-#include "platform/net/address.h"
 #include "platform/net/trust_policy.h"
 #include "platform/services/page_bridge.h"
 #include "platform/services/services.h"
@@ -30,9 +30,10 @@ bool pageSaysYes(std::string_view function) {
     return Value(callPage(function).value_or(0).toNumber()).toFlag();
 }
 
-/// Any page can embed the game, so only the portal's own may set or learn the session.
+/// Any page can embed the game, so only the portal's own may set the session; and it learns the
+/// session only where that does not step down from the API's https.
 bool isPageTrusted() {
-    return TrustPolicy::isTrustedAddress(device().url);
+    return trustPolicy().isTrustedAddress(device().url);
 }
 
 std::optional<std::string> sessionOfPage() {
@@ -41,7 +42,8 @@ std::optional<std::string> sessionOfPage() {
 }
 
 bool callWithSession(std::string_view function) {
-    return isPageTrusted() && callPage(function, {EngineGlobal::session_id()});
+    return trustPolicy().mayPageSeeSession(device().url) &&
+           callPage(function, {EngineGlobal::session_id()});
 }
 
 /// The value of the last pair with that key.

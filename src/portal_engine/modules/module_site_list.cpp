@@ -112,7 +112,7 @@ pugi::xml_node ModuleSiteList::setOrDefault(std::string_view site) const {
 std::string ModuleSiteList::address(std::string_view site, std::string_view language,
                                     const char* kind) const {
     std::string listed = addressIn(sites_, site, language, kind);
-    if (!downloaded_ || listed.empty() || TrustPolicy::maySeeSession(listed)) {
+    if (!downloaded_ || listed.empty() || trustPolicy().maySeeSession(listed)) {
         return listed;
     }
     // Portal links put the player's session on these addresses.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/codec/address.h"
 #include "platform/codec/module_manifest.h"
 #include "platform/core/device.h"
 #include "platform/core/strings.h"
-#include "platform/net/address.h"
 #include "platform/net/http.h"
 #include "portal_engine/engine_global.h"
 

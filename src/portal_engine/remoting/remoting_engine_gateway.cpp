@@ -4,7 +4,7 @@
 #include "platform/codec/json.h"
 #include "platform/core/log.h"
 #include "platform/net/trust_policy.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_api/classes/tavrolin_api_game_info.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/remoting/remoting_engine_responder.h"
@@ -19,7 +19,7 @@ namespace {
 /// passwords and sessions.
 std::string chooseAddress() {
     const Value& wanted = EngineGlobal::launch_vars()["gateway"];
-    if (TrustPolicy::mayReplaceGateway(wanted.text(), EngineGlobal::gateway_url())) {
+    if (trustPolicy().mayReplaceGateway(wanted.text(), EngineGlobal::gateway_url())) {
         return wanted.text();
     }
     if (!wanted.isNone()) {

@@ -5,11 +5,11 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "platform/codec/address.h"
 #include "platform/core/log.h"
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
-#include "platform/net/address.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "support/hostile_host.h"
 #include "support/process.h"
 
@@ -55,7 +55,7 @@ protected:
                     [ended = ending_.get_future().share()](auto&, auto&) { ended.wait(); });
         server_.set_keep_alive_max_count(1);
         origin = "http://127.0.0.1:" + std::to_string(listening_.emplace(server_).port);
-        settings().trusted_domains = {"127.0.0.1"};
+        changeSettings().trusted_domains = {"127.0.0.1"};
         perRun<Log>().report = [this](std::string_view line) { reports.emplace_back(line); };
     }
 
@@ -117,6 +117,22 @@ TEST_F(HttpTest, NoByteGoesToAnUntrustedHostNotEvenByARedirect) {
     const HttpResponse own = fetch({.url = elsewhere + "/text", .ownHosts = {hostile.kAddress}});
     EXPECT_TRUE(own.ok()) << "a request may reach the hosts named for it alone";
     EXPECT_EQ(hostile.reached(), 1);
+}
+
+TEST_F(HttpTest, ARedirectThatCannotBeReadOrGoesOnTooLongIsStoppedWithALine) {
+    const std::string port = origin.substr(origin.rfind(':') + 1);
+    const std::string authority = "127.0.0.1:" + port;
+    for (const std::string& target :
+         {"http://user@" + authority + "/text", "http://127.0.0.1.:" + port + "/text",
+          origin + "\\text", origin + "/te\txt", "http://h\xc3\xa9.test:" + port + "/text",
+          "ftp://" + authority + "/text", std::string("/to")}) {
+        reports.clear();
+        const HttpResponse response = fetch({.url = origin + "/to?url=" + percentEncode(target)});
+        EXPECT_THAT(response.error, testing::Not(testing::HasSubstr("HTTP status"))) << target;
+        EXPECT_EQ(response.text(), "");
+        EXPECT_THAT(reports, testing::ElementsAre(testing::StartsWith("request stopped: ")))
+            << target;
+    }
 }
 
 TEST_F(HttpTest, EveryFailureEndsInTheCallbackWithoutABody) {

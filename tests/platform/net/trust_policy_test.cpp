@@ -3,26 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/run.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 
 namespace platform {
 namespace {
 
 /// A deployment whose asset, API and catalogue hosts lie outside its trusted domain.
+Settings deployment(std::string apiHost = "https://api.test:8443") {
+    return {.asset_host = "https://files.test",
+            .api_host = std::move(apiHost),
+            .catalogue_host = "https://games.test",
+            .trusted_domains = {"portal.test"}};
+}
+
 class TrustPolicyTest : public testing::Test {
 protected:
-    TrustPolicyTest() {
-        settings().asset_host = "https://files.test";
-        settings().api_host = "https://api.test:8443";
-        settings().catalogue_host = "https://games.test";
-        settings().trusted_domains = {"portal.test"};
+    bool mayRequest(std::string_view url, const std::vector<std::string>& ownHosts = {}) const {
+        return policy.mayRequest(parseAddress(url).value(), ownHosts);
     }
 
-    static bool mayRequest(std::string_view url, const std::vector<std::string>& ownHosts = {}) {
-        return TrustPolicy::mayRequest(parseAddress(url).value(), ownHosts);
-    }
-
-    platform::Run run;
+    const TrustPolicy policy{deployment()};
 };
 
 TEST_F(TrustPolicyTest, RequestsGoOnlyToTheConfiguredHostsAndTheTrustedDomains) {
@@ -54,11 +54,34 @@ TEST_F(TrustPolicyTest, ARedirectNeverLeavesHttpsNorTheHostsARequestMayReach) {
         {"http://files.test/a", "http://127.0.0.2:8080/b", false},
     };
     for (const auto& each : cases) {
-        EXPECT_EQ(TrustPolicy::mayRedirect(parseAddress(each.from).value(),
-                                           parseAddress(each.to).value()),
-                  each.followed)
+        EXPECT_EQ(
+            policy.mayRedirect(parseAddress(each.from).value(), parseAddress(each.to).value()),
+            each.followed)
             << each.from << " to " << each.to;
     }
+}
+
+TEST_F(TrustPolicyTest, APictureComesFromAnyHostUnlessItsAddressCarriesTheSession) {
+    const struct {
+        const char* url;
+        bool fetched;
+    } cases[] = {
+        {"http://127.0.0.2:8080/avatar.png", true},
+        {"https://cdn.elsewhere.test/medal.png?0.25", true},
+        {"https://cdn.elsewhere.test/medal.png?session=s", false},
+        {"https://cdn.elsewhere.test/medal.png#a?session_hash=h", false},
+        {"https://api.test/avatar.png?session=s", true},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(policy.mayRequestPicture(parseAddress(each.url).value()), each.fetched)
+            << each.url;
+    }
+    const auto redirects = [this](const char* from, const char* to) {
+        return policy.mayRedirectPicture(parseAddress(from).value(), parseAddress(to).value());
+    };
+    EXPECT_TRUE(redirects("http://files.test/a.png", "http://127.0.0.2:8080/b.png"));
+    EXPECT_FALSE(redirects("https://files.test/a.png", "http://127.0.0.2:8080/b.png"));
+    EXPECT_FALSE(redirects("http://files.test/a.png", "http://127.0.0.2:8080/b.png?session=s"));
 }
 
 TEST_F(TrustPolicyTest, OnlyTheApiHostAndTheTrustedDomainsSeeTheSession) {
@@ -75,13 +98,23 @@ TEST_F(TrustPolicyTest, OnlyTheApiHostAndTheTrustedDomainsSeeTheSession) {
         {"https://evil.test/#/go/game/null/x/?utm_campaign=a&session=s&session_hash=h", false},
         {"https://evil.test/#session_hash=h", false},
         {"https://www.portal.test/#/go/game/null/x/?session=s", true},
+        {"http://www.portal.test/go/game/null/x/?utm_campaign=a&session=-1", false},
+        {"http://api.test:8443/profile?session=s", false},
+        {"http://www.portal.test/game", true},
         {"https://evil.test/?utm_campaign=a&sessions=2", true},
         {"https://evil.test/share?url=x", true},
         {"javascript:alert(1)", false},
     };
     for (const auto& each : cases) {
-        EXPECT_EQ(TrustPolicy::mayOpenLink(each.link), each.opened) << each.link;
+        EXPECT_EQ(policy.mayOpenLink(each.link), each.opened) << each.link;
     }
+    EXPECT_TRUE(policy.mayPageSeeSession("https://www.portal.test/game"));
+    EXPECT_FALSE(policy.mayPageSeeSession("http://www.portal.test/game"));
+    EXPECT_FALSE(policy.mayPageSeeSession("https://evil.test/game"));
+    const TrustPolicy overHttp(deployment("http://api.test"));
+    EXPECT_TRUE(overHttp.mayOpenLink("http://www.portal.test/go/?session=s"))
+        << "under an http API the portal's http pages see it too";
+    EXPECT_TRUE(overHttp.mayPageSeeSession("http://www.portal.test/game"));
 }
 
 TEST_F(TrustPolicyTest, AGatewayFromTheLaunchParametersKeepsTheConfiguredScheme) {
@@ -98,10 +131,20 @@ TEST_F(TrustPolicyTest, AGatewayFromTheLaunchParametersKeepsTheConfiguredScheme)
         {"", false},
     };
     for (const auto& each : cases) {
-        EXPECT_EQ(TrustPolicy::mayReplaceGateway(each.wanted, usual), each.taken) << each.wanted;
+        EXPECT_EQ(policy.mayReplaceGateway(each.wanted, usual), each.taken) << each.wanted;
     }
-    EXPECT_TRUE(TrustPolicy::mayReplaceGateway("https://gateway.portal.test/amf/",
-                                               "http://api.test/amf-services/services/"));
+    EXPECT_TRUE(policy.mayReplaceGateway("https://gateway.portal.test/amf/",
+                                         "http://api.test/amf-services/services/"));
+}
+
+TEST(RunTrustPolicy, IsBuiltAnewAfterTheSettingsChange) {
+    const platform::Run run;
+    changeSettings() = deployment();
+    EXPECT_TRUE(trustPolicy().isTrustedAddress("https://www.portal.test/"));
+
+    changeSettings().trusted_domains = {"other.test"};
+    EXPECT_FALSE(trustPolicy().isTrustedAddress("https://www.portal.test/"));
+    EXPECT_TRUE(trustPolicy().isTrustedAddress("https://other.test/"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "portal_api/classes/tavrolin_api_global.h"
 
 #include "platform/core/scheduler.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "support/framework_test.h"
 
 namespace portal_api {
@@ -20,7 +20,7 @@ TEST_F(ApiGlobal, TheDayStampStepsAtNoon) {
 }
 
 TEST_F(ApiGlobal, DebugModeHasItsOwnHostVersionAndStamp) {
-    settings().debug_asset_host = "http://debug.test";
+    changeSettings().debug_asset_host = "http://debug.test";
     scheduler().setEpochMs(5000);
     Global::set_local_debug(true);
     Global::ini();

@@ -45,7 +45,7 @@ TEST_F(ContextMenuTest, OffersThePortalsLinksUnlessSwitchedOff) {
 }
 
 TEST_F(ContextMenuTest, OfflineItsLinksAreShownWithoutTakingAChoice) {
-    settings() = Settings();
+    changeSettings() = Settings();
     EngineGlobal::module_context_menu().activate();
     loadServedSettings();
     const auto& items = EngineGlobal::module_context_menu().getContextMenu()->items;

@@ -31,9 +31,9 @@ protected:
             pilot::provideOutsideClients();
             behaviour().works = clients == Clients::Working;
         }
-        settings().kongregate_api_url = serveModule(KongregateClient::kClassName);
-        settings().mindjolt_api_url = serveModule(MindJoltClient::kClassName);
-        settings().newgrounds_api_url = serveModule(NewgroundsClient::kClassName);
+        changeSettings().kongregate_api_url = serveModule(KongregateClient::kClassName);
+        changeSettings().mindjolt_api_url = serveModule(MindJoltClient::kClassName);
+        changeSettings().newgrounds_api_url = serveModule(NewgroundsClient::kClassName);
         EngineGlobal::ini();
         listenFor({EngineEvent::FORM_CLOSE, ExternalAdsEvent::START, ExternalAdsEvent::FINISH,
                    ExternalAdsEvent::SKIP});
@@ -132,7 +132,7 @@ TEST_F(OutsideModules, OnlyAPageGivesOutsideHostsAccess) {
         prepare(Clients::Working);
         loadSettings();
         device().platform = platform;
-        settings().intergi_hosts = {"ads.example"};
+        changeSettings().intergi_hosts = {"ads.example"};
         EngineGlobal::set_ads("intergi");
         ads().activate();
         EXPECT_EQ(std::ranges::count(takeCalls(), "intergi.allowHosts(ads.example)"),
@@ -168,7 +168,7 @@ TEST_F(OutsideModules, AModuleComesOnlyFromThePortalsOwnHosts) {
     };
     for (const auto& [named, hosts, fetched, connected] : cases) {
         prepare(Clients::Working);
-        settings().mindjolt_hosts = hosts;
+        changeSettings().mindjolt_hosts = hosts;
         device().launchParameters.set("mjPath", named);
         connect("<mindjolt>1</mindjolt>");
         EXPECT_EQ(portal.requests().back(), fetched) << named;

@@ -7,7 +7,7 @@
 
 #include "dev_portal/dev_portal.h"
 #include "platform/display/input/input.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_engine/engine_core_fixture.h"
 #include "portal_engine/events/engine_event.h"
 #include "portal_engine/modules/module_game_info.h"
@@ -29,7 +29,7 @@ protected:
         heard_.clear();
         platform::device().platform = platform::Platform::Browser;
         platform::device().url = url;
-        ASSERT_EQ(platform::settings().parse(portal.settingsJson()), std::nullopt);
+        ASSERT_EQ(platform::changeSettings().parse(portal.settingsJson()), std::nullopt);
         EngineGlobal::ini();
         portal_api::TavrolinApiGameInfo info;
         info.fromObject(gameInfo(url, multilanguage));

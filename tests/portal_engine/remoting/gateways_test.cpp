@@ -3,7 +3,7 @@
 #include "platform/codec/json.h"
 #include "platform/codec/picture.h"
 #include "platform/core/strings.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_engine/engine_core_fixture.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
 #include "portal_engine/remoting/gateways/user_gateway.h"
@@ -19,7 +19,7 @@ using testing::SizeIs;
 class Gateways : public EngineCoreFixture {
 protected:
     Gateways() {
-        EXPECT_EQ(settings().parse(portal.settingsJson()), std::nullopt);
+        EXPECT_EQ(changeSettings().parse(portal.settingsJson()), std::nullopt);
         introduceGame();
     }
 
@@ -261,11 +261,11 @@ TEST_F(Gateways, TheLaunchParameterIsHeededOnlyForThePortalsOwnHosts) {
         askForSet();
         return other.calls().size() > before;
     };
-    settings().trusted_domains.clear();
+    changeSettings().trusted_domains.clear();
     EXPECT_TRUE(reachesOther(other.gatewayUrl()));
     EXPECT_FALSE(reachesOther(byName));
     EXPECT_FALSE(reachesOther(replaceAll(byName, "//", "//127.0.0.1@")));
-    settings().trusted_domains = {"localhost"};
+    changeSettings().trusted_domains = {"localhost"};
     EXPECT_TRUE(reachesOther(byName));
 
     const std::size_t before = portal.calls().size();
@@ -274,7 +274,7 @@ TEST_F(Gateways, TheLaunchParameterIsHeededOnlyForThePortalsOwnHosts) {
 }
 
 TEST_F(Gateways, UnderAnHttpsApiHostOnlyAnHttpsGatewayIsTaken) {
-    settings().api_host = replaceAll(portal.origin(), "http:", "https:");
+    changeSettings().api_host = replaceAll(portal.origin(), "http:", "https:");
     const std::string usual = EngineGlobal::gateway_url();
     const std::string secure =
         replaceAll(portal.gatewayUrl(), "http://127.0.0.1", "https://localhost");

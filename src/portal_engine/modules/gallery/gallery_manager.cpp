@@ -74,7 +74,7 @@ void GalleryManager::download(const std::string& url) {
         b_image_loading_ = false;
         serveQueue();
     };
-    http().fetch({.url = url}, {this, keep});
+    http().fetch({.url = url, .picture = true}, {this, keep});
 }
 
 }  // namespace portal_engine

@@ -1,6 +1,6 @@
 #include "portal_engine/modules/forms/form_intro.h"
 
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_engine/dialog_fixture.h"
 
 namespace portal_engine {
@@ -15,7 +15,7 @@ using testing::SizeIs;
 using FormIntroTest = DialogFixture;
 
 TEST_F(FormIntroTest, PlaysOnceAtItsOwnRateAndLeadsToThePortalOnlyMeanwhile) {
-    settings().url_default = "http://portal.example/";
+    changeSettings().url_default = "http://portal.example/";
     show("FormIntro");
     hear(*form, {FormIntro::ON_COMPLETE});
     EXPECT_EQ(runtimeStage().frameRate, 31);

@@ -3,7 +3,7 @@
 #include "dev_portal/dev_portal.h"
 #include "platform/codec/picture.h"
 #include "platform/services/ad_networks.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_engine/dialog_fixture.h"
 #include "portal_engine/gui/ad_banner.h"
 #include "portal_engine/modules/module_external_ads.h"
@@ -37,7 +37,7 @@ struct SlowNetwork final : IntergiClient {
 
 class FormPreloaderTest : public DialogFixture {
 protected:
-    FormPreloaderTest() { EXPECT_EQ(settings().parse(portal.settingsJson()), std::nullopt); }
+    FormPreloaderTest() { EXPECT_EQ(changeSettings().parse(portal.settingsJson()), std::nullopt); }
 
     void start(bool playButton, const std::string& params = "", bool partner = false) {
         configure(params);
@@ -63,8 +63,8 @@ protected:
     /// Starts with the banner network, whose address answers that.
     void startWithBanner(const std::string& content) {
         portal.serve("/banner", content);
-        settings().banner_url = portal.origin() + "/banner";
-        settings().banner_subpool_id = "00042";
+        changeSettings().banner_url = portal.origin() + "/banner";
+        changeSettings().banner_subpool_id = "00042";
         EngineGlobal::set_ads("cpmstar");
         EngineGlobal::set_params({{"poolid", "1&x=2"}});
         start(true);
@@ -133,7 +133,7 @@ TEST_F(FormPreloaderTest, StacksThePartnersLogoAboveThePortalsAndBothLeadAway) {
 }
 
 TEST_F(FormPreloaderTest, OfflineTheLogosTakeNoPressSinceTheyCouldOnlyOpenALink) {
-    settings() = Settings();
+    changeSettings() = Settings();
     start(true, "", /*partner=*/true);
     for (const std::string_view name : {"logo", "partner_logo"}) {
         ASSERT_THAT(all(name), SizeIs(1)) << name;
@@ -167,7 +167,7 @@ TEST_F(FormPreloaderTest, IgnoresABannerThatIsNoPicture) {
 TEST_F(FormPreloaderTest, IgnoresABannerFromAnotherHost) {
     portal.serve("/banner", std::string(asText(encodePng(Bitmap(300, 250)))));
     portal.redirect("/moved", portal.origin() + "/banner");
-    settings().banner_url = replaceAll(portal.origin(), "127.0.0.1", "localhost") + "/moved";
+    changeSettings().banner_url = replaceAll(portal.origin(), "127.0.0.1", "localhost") + "/moved";
     const auto banner = root->add<AdBanner>(400, 250, Callback<>());
     host.wait(100);
     EXPECT_THAT(portal.requests(), ElementsAre(testing::StartsWith("/moved")))

@@ -1,5 +1,5 @@
 #include "platform/services/share_client.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_engine/dialog_fixture.h"
 #include "portal_engine/modules/forms/form_send_level.h"
 #include "portal_engine/modules/forms/form_send_url_to_friends.h"
@@ -63,7 +63,7 @@ TEST_F(PublishingFormsTest, TheLinkDialogKeepsWhatWasTypedAndSendsOnEnter) {
 }
 
 TEST_F(PublishingFormsTest, TheLinkCannotBeEditedAndIsSharedEscaped) {
-    settings().share_url = "http://share.example/";
+    changeSettings().share_url = "http://share.example/";
     provide<ShareClient>(std::make_shared<WebShareClient>());
     show("FormSendUrlToFriends", {"http://a.example/?x=1&y", "211", "210"});
     hear(*form, {FormSendUrlToFriends::ON_CLICK_SEND_BUTTON});

@@ -1,7 +1,7 @@
 #include "portal_engine/modules/skins/skin_manager.h"
 
 #include "dev_portal/dev_portal.h"
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 #include "portal_engine/engine_core_fixture.h"
 #include "portal_engine/engine_dictionary.h"
 #include "portal_engine/modules/skins/skin_list.h"
@@ -79,7 +79,7 @@ protected:
         restart();
         answers.clear();
         device().platform = Platform::Browser;
-        settings().asset_host = portal.origin();
+        changeSettings().asset_host = portal.origin();
         introduceGame(game);
         EngineGlobal::skin_manager().activate();
     }

@@ -1,4 +1,4 @@
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +63,8 @@ TEST(Settings, ABadFileNamesItsFaultAndChangesNothing) {
         {R"({"engine_digest": "abc"})", "64 hexadecimal digits"},
         {R"({"sites": [3]})", "site_name"},
         {R"({"sites": [{"site_name": "a", "language": "en", "link": "http://secret"}]})", "hosts"},
+        {R"({"sites": [{"site_name": "secret", "language": "en", "hosts": ["a.test"]}]})",
+         R"("sites" must name the sites "pembrisko", "morvandelle" and "quandelor")"},
         {R"({"signing_texts": {"getScore": "a", "getScroe": "secret"}})", "remote methods"},
     };
     for (const auto& [json, fault] : cases) {

@@ -1,4 +1,4 @@
-#include "platform/net/address.h"
+#include "platform/codec/address.h"
 
 #include <algorithm>
 #include <charconv>

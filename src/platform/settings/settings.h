@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -84,7 +85,13 @@ struct Settings {
     [[nodiscard]] std::optional<std::string> parse(std::string_view json);
 };
 
-/// The run's settings. A test may set the fields directly.
-Settings& settings();
+/// The run's settings, as the start of the run put them in place.
+const Settings& settings();
+/// The run's settings to replace or change: for the start of a run, and for a test. What is built
+/// from them, such as the trust policy, is built anew on its next use; so change them within the
+/// statement that asks for them, never through a reference kept for later.
+Settings& changeSettings();
+/// Grows with every `changeSettings`, for what is built from the settings.
+std::uint64_t settingsRevision();
 
 }  // namespace platform

@@ -1,12 +1,12 @@
-#include "platform/store/settings.h"
+#include "platform/settings/settings.h"
 
 #include <algorithm>
 
+#include "platform/codec/address.h"
 #include "platform/codec/json.h"
 #include "platform/codec/limits.h"
 #include "platform/core/run.h"
 #include "platform/core/strings.h"
-#include "platform/net/address.h"
 #include "platform/store/disk.h"
 
 namespace platform {
@@ -37,6 +37,10 @@ constexpr std::string_view kRemoteMethods[] = {"getUserProfileBySession",
                                                "takeAchivments",
                                                "getAchivments",
                                                "sendAvatar"};
+
+/// The portal network's sites, which the built-in site list describes. An entry for any other
+/// would describe nothing, and the site meant would keep no address of its own.
+constexpr std::string_view kSiteNames[] = {"pembrisko", "morvandelle", "quandelor"};
 
 /// A kind of text: how it is named in a complaint, and its normal form, if it is of that kind.
 struct TextForm {
@@ -161,6 +165,9 @@ SiteDomain readSiteDomain(Fields fields) {
     if (domain.site_name.empty() || domain.language.empty() || domain.hosts.empty()) {
         fields.complain("sites",
                         R"(must list objects with a "site_name", a "language" and "hosts")");
+    } else if (std::ranges::count(kSiteNames, domain.site_name) == 0) {
+        fields.complain("sites",
+                        R"(must name the sites "pembrisko", "morvandelle" and "quandelor")");
     }
     return domain;
 }
@@ -265,8 +272,28 @@ std::optional<std::string> Settings::parse(std::string_view json) {
     return complaint;
 }
 
-Settings& settings() {
-    return perRun<Settings>();
+namespace {
+
+/// The settings of one run, and how often they have been changed.
+struct RunSettings {
+    Settings settings;
+    std::uint64_t revision = 0;
+};
+
+}  // namespace
+
+const Settings& settings() {
+    return perRun<RunSettings>().settings;
+}
+
+Settings& changeSettings() {
+    RunSettings& run = perRun<RunSettings>();
+    ++run.revision;
+    return run.settings;
+}
+
+std::uint64_t settingsRevision() {
+    return perRun<RunSettings>().revision;
 }
 
 }  // namespace platform
