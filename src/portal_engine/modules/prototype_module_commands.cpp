@@ -12,6 +12,8 @@ namespace portal_engine {
 using namespace platform;
 
 void PrototypeModule::execute(std::string_view command, const List& arguments) {
+    // A module may run its script without an activation, as the intro does when none is due.
+    checkScript();
     const auto parsed = ScriptCommand::parse(command);
     if (!parsed) {
         return;
@@ -129,6 +131,13 @@ void PrototypeModule::runSubModule(const ScriptCommand& command) {
         reportUnknown(command.id());
         return;
     }
+    // Started again, it would start the module that started it, and so on without end.
+    auto* scripted = dynamic_cast<PrototypeModule*>(module);
+    if (const Cycle* cycle = cycleThrough(subModule->source);
+        cycle && scripted && scripted->running_) {
+        reportFault(describeCycle(*cycle));
+        return;
+    }
     subModuleSet_ = &setOf(*subModule, command);
 
     // Added anew, to be heard after this module's own listener and right before the sub-module's.
@@ -136,7 +145,7 @@ void PrototypeModule::runSubModule(const ScriptCommand& command) {
     bus.removeEventListener(EngineEvent::FORM_CLOSE, this, &PrototypeModule::onSubModuleClose);
     bus.addEventListener(EngineEvent::FORM_CLOSE, this, &PrototypeModule::onSubModuleClose);
 
-    if (auto* scripted = dynamic_cast<PrototypeModule*>(module)) {
+    if (scripted) {
         scripted->iniClearEvents(subModule->clearParentEvents);
     }
     module->activate(evaluate(subModule->parameters));
