@@ -128,9 +128,9 @@ private:
     void runSubModule(const ScriptCommand& command);
     void onSubModuleClose(const platform::Event& event);
 
-    /// The set that a command names; for a dialog or sub-module that names none, or one that the
-    /// script lacks, an empty one.
-    const ModuleScript::Set& setOf(const ModuleScript::Member& member,
+    /// The set that a command names. For a dialog or sub-module that names none, or one that the
+    /// script lacks, an empty one; for a gateway, which needs its set, null.
+    const ModuleScript::Set* setOf(const ModuleScript::Member& member,
                                    const ScriptCommand& command) const;
     void run(const ModuleScript::Listener& listener, const platform::List& arguments = {});
     void runFirst(const ModuleScript::Listeners& listeners, std::string_view closeValue);

@@ -57,7 +57,7 @@ void PrototypeModule::showForm(const ScriptCommand& command) {
     st_activate_form_ = id;
 
     const auto running = keepAlive(*form);
-    const auto& set = setOf(*dialog, command);
+    const auto& set = *setOf(*dialog, command);
     form->iniData(evaluate(set.parameters));
     for (const auto& listener : set.listeners) {
         form->addEventListener(listener.event, this,
@@ -93,10 +93,8 @@ void PrototypeModule::callGateway(const ScriptCommand& command) {
         return;
     }
     const auto gateway = found->second;
-    // Unlike a dialog's, a gateway's set is not optional: it names the operation to call.
-    const auto* set = gate->findSet(command.setId());
+    const auto* set = setOf(*gate, command);
     if (!set) {
-        reportUnknown(command.id() + command.setId());
         return;
     }
     stopHearingGateways();
@@ -138,7 +136,7 @@ void PrototypeModule::runSubModule(const ScriptCommand& command) {
         reportFault(describeCycle(*cycle));
         return;
     }
-    subModuleSet_ = &setOf(*subModule, command);
+    subModuleSet_ = setOf(*subModule, command);
 
     // Added anew, to be heard after this module's own listener and right before the sub-module's.
     auto& bus = EngineGlobal::engine();
@@ -157,16 +155,16 @@ void PrototypeModule::onSubModuleClose(const Event& event) {
     }
 }
 
-const ModuleScript::Set& PrototypeModule::setOf(const ModuleScript::Member& member,
+const ModuleScript::Set* PrototypeModule::setOf(const ModuleScript::Member& member,
                                                 const ScriptCommand& command) const {
     if (const auto* set = member.findSet(command.setId())) {
-        return *set;
+        return set;
     }
-    if (command.set) {
-        reportUnknown(command.id() + command.setId());
+    if (command.set || command.needsSet()) {
+        reportUnknown(command.id() + std::string(SET) + command.set.value_or(""));
     }
     static const ModuleScript::Set kNone;
-    return kNone;
+    return command.needsSet() ? nullptr : &kNone;
 }
 
 void PrototypeModule::run(const ModuleScript::Listener& listener, const List& arguments) {

@@ -122,9 +122,8 @@ private:
             if (givenTwice(*command)) {
                 return;
             }
-            const bool needsSet = command->prefix == ScriptCommand::GATEWAY;
             const bool setKnown =
-                command->set ? member->sets.contains(command->setId()) : !needsSet;
+                command->set ? member->sets.contains(command->setId()) : !command->needsSet();
             expect(setKnown,
                    command->id() + std::string(ScriptCommand::SET) + command->set.value_or(""));
         } else {
