@@ -23,11 +23,11 @@ PrototypeModule::PrototypeModule(std::string_view moduleName, ModuleScript scrip
 }
 
 void PrototypeModule::activate(const List& /*arguments*/) {
-    if (running_) {
+    if (b_is_active_) {
         clearEvents();
     }
     checkScript();
-    running_ = true;
+    b_is_active_ = true;
     ++activations_;
     sp_module->removeChildren();
     arr_forms_.clear();
@@ -38,9 +38,8 @@ void PrototypeModule::activate(const List& /*arguments*/) {
     iniEvents();
     requestSkins();
     // The start command may have run already, and ended the module.
-    if (running_) {
+    if (b_is_active_) {
         EngineGlobal::stage().addChild(sp_module);
-        b_is_active_ = true;
         EngineEvent::raise(EngineEvent::MODULE_ACTIVE, st_module_name_);
     }
 }
@@ -83,7 +82,6 @@ void PrototypeModule::iniEvents() {
 }
 
 void PrototypeModule::clearEvents() {
-    running_ = false;
     arr_skins_.clear();
     hideForms();
     for (const auto& [id, form] : arr_forms_) {

@@ -164,8 +164,8 @@ private:
     bool checked_ = false;
     std::vector<Cycle> cycles_;
     int activations_ = 0;
-    /// From an activation until `clearEvents`.
-    bool running_ = false;
+    /// True from construction and from each activation on, until `clearModule`. Stopping all
+    /// modules leaves it, as the module has not ended.
     bool b_is_active_ = true;
     bool b_modul_initialised_ = false;
 };

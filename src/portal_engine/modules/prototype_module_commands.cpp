@@ -131,8 +131,8 @@ void PrototypeModule::runSubModule(const ScriptCommand& command) {
     }
     // Started again, it would start the module that started it, and so on without end.
     auto* scripted = dynamic_cast<PrototypeModule*>(module);
-    if (const Cycle* cycle = cycleThrough(subModule->source);
-        cycle && scripted && scripted->running_) {
+    const bool runningAlready = scripted && scripted->activations_ > 0 && scripted->b_is_active_;
+    if (const Cycle* cycle = cycleThrough(subModule->source); cycle && runningAlready) {
         reportFault(describeCycle(*cycle));
         return;
     }
