@@ -71,6 +71,9 @@ private:
     void iniEvents();
     void handlerOnEngineEvent(const platform::Event& event);
     void onFormClose(std::string_view closeValue);
+    /// Whether the close value ends a flow that never entered the modal state, and so leaves that
+    /// state alone. Asking forgets the flow.
+    bool endsFlowOutsideHold(std::string_view closeValue);
     void endOwnSignIn();
     void handlerUserIsLogined(const platform::Event& event);
     void handlerUserIsLogouted();
@@ -85,6 +88,9 @@ private:
     bool ownSignIn_ = false;
     /// The last request that ended without a dialog; it is run again after such a sign-in.
     std::optional<List> lastArguments_;
+    /// The score submission under way is a temporary one, which never entered the modal state, so
+    /// its close value must not end the hold of a dialog that opened meanwhile.
+    bool scoreOutsideHold_ = false;
 };
 
 }  // namespace portal_engine

@@ -150,7 +150,9 @@ void Engine::onFormClose(std::string_view closeValue) {
     if (ending == std::end(kEndings)) {
         return;
     }
-    restoreScreenParams();
+    if (!endsFlowOutsideHold(closeValue)) {
+        restoreScreenParams();
+    }
     if (ending->beforeMessage) {
         ending->beforeMessage();
     }
@@ -161,6 +163,12 @@ void Engine::onFormClose(std::string_view closeValue) {
     if (ending->afterMessage) {
         ending->afterMessage();
     }
+}
+
+bool Engine::endsFlowOutsideHold(std::string_view closeValue) {
+    const bool ofScore = closeValue == Close::SUBMIT_SCORE_ON_RESULT ||
+                         closeValue == Close::SUBMIT_SCORE_ON_CLOSE_BUTTON;
+    return ofScore && std::exchange(scoreOutsideHold_, false);
 }
 
 void Engine::endOwnSignIn() {

@@ -145,6 +145,7 @@ void Engine::submitScore(const List& arguments) {
     const Value packed = data.isNone() ? Value(nullptr) : Value(EngineGlobal::packPayload(data));
     const bool temporary = argument(arguments, kTemporaryArgument).toFlag();
 
+    scoreOutsideHold_ = temporary;
     if (!temporary) {
         iniScreenParams();
     }

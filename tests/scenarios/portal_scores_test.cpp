@@ -11,6 +11,7 @@ using namespace platform;
 using dev_portal::Failure;
 using portal_engine::EngineGlobal;
 using support::Dialog;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -22,6 +23,7 @@ using portal_engine::GameGateway;
 constexpr int kBoardSide = 6;
 constexpr int kMostTurns = 300;
 constexpr double kTurnMs = 1000;
+constexpr std::string_view kPause = "Form10";
 
 class PortalScores : public support::PortalScenario {
 protected:
@@ -246,15 +248,38 @@ TEST_F(PortalScores, ATemporaryScoreEndsUnseenOnAnyReply) {
     EXPECT_THAT(events(), ElementsAre("event_send_score_canceled"));
 }
 
-TEST_F(PortalScores, ADialogOutlivesTheModalStateThatATemporaryScoreEnds) {
+TEST_F(PortalScores, ATemporaryScoreLeavesTheHoldOfAnotherDialogAlone) {
+    struct Case {
+        std::string_view member;
+        List arguments;
+        std::string_view dialog;
+        std::string_view button;
+        std::string_view closed;
+    };
+    const Case cases[] = {
+        {"pause", {}, kPause, "btn_play", "event_pause_off"},
+        {"viewScore", {arcade}, Dialog::kLeaderBoard, "btn_close", "event_view_score_done"},
+    };
     startSignedIn();
-    sendTemporaryScore();
-    api("viewScore", {arcade});
-    awaitDialog(Dialog::kLeaderBoard);
-    EXPECT_THAT(events(), ElementsAre("event_send_score_done"));
-    EXPECT_FALSE(modal());
-    closeDialog(Dialog::kLeaderBoard);
-    EXPECT_THAT(events(), ElementsAre("event_view_score_done"));
+    for (const auto& [member, arguments, shown, button, closed] : cases) {
+        sendTemporaryScore();
+        api(member, arguments);
+        awaitDialog(shown);
+        EXPECT_THAT(events(), Contains("event_send_score_done")) << member;
+        EXPECT_TRUE(modal()) << member;
+        EXPECT_TRUE(command("state")["modal"].toFlag()) << member;
+
+        api("viewMedals");
+        const List refused = effects("api_event");
+        ASSERT_EQ(refused.size(), 1U) << member;
+        EXPECT_EQ(refused[0]["name"].text(), "event_error");
+        EXPECT_EQ(refused[0]["error"].toInt(), 3);
+        EXPECT_EQ(dialog(), shown);
+
+        choose(shown, button);
+        EXPECT_THAT(events(), ElementsAre(closed)) << member;
+        EXPECT_FALSE(modal()) << member;
+    }
 }
 
 TEST_F(PortalScores, AScoreTakesOverFromATemporaryOneThatIsStillPending) {

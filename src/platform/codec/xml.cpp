@@ -29,17 +29,23 @@ pugi::xml_node Xml::root() const {
 }
 
 std::optional<Xml> parseXml(std::string_view text) {
+    return readXml(text).document;
+}
+
+XmlReading readXml(std::string_view text) {
     if (isTooLarge(text)) {
-        return std::nullopt;
+        return {.fault = XmlFault::TooLarge};
     }
     auto document = std::make_shared<pugi::xml_document>();
     const auto options = pugi::parse_default | pugi::parse_trim_pcdata;
-    DepthCheck depthCheck;
-    if (!document->load_buffer(text.data(), text.size(), options, pugi::encoding_utf8) ||
-        !document->traverse(depthCheck)) {
-        return std::nullopt;
+    if (!document->load_buffer(text.data(), text.size(), options, pugi::encoding_utf8)) {
+        return {.fault = XmlFault::Malformed};
     }
-    return Xml(std::move(document));
+    DepthCheck depthCheck;
+    if (!document->traverse(depthCheck)) {
+        return {.fault = XmlFault::TooDeep};
+    }
+    return {.document = Xml(std::move(document))};
 }
 
 std::string toXmlText(pugi::xml_node node) {

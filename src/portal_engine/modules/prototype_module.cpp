@@ -9,7 +9,6 @@
 #include "portal_engine/engine.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/events/engine_event.h"
-#include "portal_engine/modules/script/script_check.h"
 #include "portal_engine/modules/script/script_class_registry.h"
 #include "portal_engine/modules/skins/skin_manager.h"
 
@@ -24,15 +23,11 @@ PrototypeModule::PrototypeModule(std::string_view moduleName, ModuleScript scrip
 }
 
 void PrototypeModule::activate(const List& /*arguments*/) {
-    if (running_) {
+    if (b_is_active_) {
         clearEvents();
     }
-    if (activations_ == 0) {
-        for (const auto& name : unknownNames()) {
-            reportUnknown(name);
-        }
-    }
-    running_ = true;
+    checkScript();
+    b_is_active_ = true;
     ++activations_;
     sp_module->removeChildren();
     arr_forms_.clear();
@@ -43,9 +38,8 @@ void PrototypeModule::activate(const List& /*arguments*/) {
     iniEvents();
     requestSkins();
     // The start command may have run already, and ended the module.
-    if (running_) {
+    if (b_is_active_) {
         EngineGlobal::stage().addChild(sp_module);
-        b_is_active_ = true;
         EngineEvent::raise(EngineEvent::MODULE_ACTIVE, st_module_name_);
     }
 }
@@ -88,7 +82,6 @@ void PrototypeModule::iniEvents() {
 }
 
 void PrototypeModule::clearEvents() {
-    running_ = false;
     arr_skins_.clear();
     hideForms();
     for (const auto& [id, form] : arr_forms_) {
@@ -157,20 +150,27 @@ void PrototypeModule::buildForms() {
         for (const auto& name : dialog.skins) {
             skins.push_back(arr_skins_.at(name));
         }
-        // An unknown class was reported when the module first started; its commands are too.
+        // An unknown class was reported when the module first started; its commands are too. So
+        // was an identifier given twice, of which the first counts, as for every command.
+        if (arr_forms_.contains(dialog.id)) {
+            continue;
+        }
         if (auto form = scriptClasses().createForm(dialog.source, sp_module, skins)) {
-            arr_forms_[dialog.id] = std::move(form);
+            arr_forms_.emplace(dialog.id, std::move(form));
         }
     }
 }
 
 void PrototypeModule::build() {
     for (const auto& subModule : script_.modules) {
-        arr_modules_[subModule.id] = EngineGlobal::moduleByName(subModule.source);
+        arr_modules_.emplace(subModule.id, EngineGlobal::moduleByName(subModule.source));
     }
     for (const auto& gate : script_.gates) {
+        if (arr_gatways_.contains(gate.id)) {
+            continue;
+        }
         if (auto gateway = scriptClasses().createGateway(gate.source)) {
-            arr_gatways_[gate.id] = std::move(gateway);
+            arr_gatways_.emplace(gate.id, std::move(gateway));
         }
     }
     start();
@@ -181,9 +181,34 @@ void PrototypeModule::start() {
     execute(script_.start);
 }
 
-std::vector<std::string> PrototypeModule::unknownNames() const {
-    return portal_engine::unknownNames(script_,
-                                       [this](std::string_view name) { return hasFunction(name); });
+namespace {
+
+const ModuleScript* scriptOfModule(std::string_view getter) {
+    const auto* module = dynamic_cast<const PrototypeModule*>(EngineGlobal::moduleByName(getter));
+    return module ? &module->script() : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> PrototypeModule::scriptFaults() const {
+    return portal_engine::scriptFaults(
+        script_, [this](std::string_view name) { return hasFunction(name); }, scriptOfModule);
+}
+
+void PrototypeModule::checkScript() {
+    if (std::exchange(checked_, true)) {
+        return;
+    }
+    for (const auto& fault : scriptFaults()) {
+        reportFault(fault);
+    }
+    cycles_ = subModuleCycles(script_, scriptOfModule);
+}
+
+const Cycle* PrototypeModule::cycleThrough(std::string_view getter) const {
+    const auto found = std::ranges::find_if(
+        cycles_, [getter](const Cycle& cycle) { return std::ranges::count(cycle, getter) > 0; });
+    return found == cycles_.end() ? nullptr : &*found;
 }
 
 Form* PrototypeModule::findForm(std::string_view id) const {
@@ -196,8 +221,12 @@ IModule* PrototypeModule::findModule(std::string_view id) const {
     return found == arr_modules_.end() ? nullptr : found->second;
 }
 
+void PrototypeModule::reportFault(std::string_view fault) const {
+    report("the script of " + st_module_name_ + " " + std::string(fault));
+}
+
 void PrototypeModule::reportUnknown(std::string_view what) const {
-    report("the script of " + st_module_name_ + " names the unknown " + std::string(what));
+    reportFault("names the unknown " + std::string(what));
 }
 
 }  // namespace portal_engine

@@ -10,6 +10,7 @@
 #include "platform/display/sprite.h"
 #include "portal_engine/modules/interfaces/i_module.h"
 #include "portal_engine/modules/script/module_script.h"
+#include "portal_engine/modules/script/script_check.h"
 #include "portal_engine/modules/script/script_command.h"
 #include "portal_engine/remoting/remoting_reply.h"
 
@@ -42,7 +43,8 @@ public:
     void iniClearEvents(std::vector<std::string> closeValues);
 
     /// Runs one command; only a function takes the arguments. One that names something unknown is
-    /// reported and does nothing.
+    /// reported and does nothing, and so does one that would run a sub-module that is running
+    /// already in a cycle of sub-modules.
     void execute(std::string_view command, const platform::List& arguments = {});
 
     /// By the full identifier, as in ":form:login". Null until the module is built, and when it is
@@ -56,9 +58,10 @@ public:
         return dynamic_cast<T*>(findModule(id));
     }
 
-    /// What the module's script names that the program lacks; each is reported at the first
-    /// activation too.
-    std::vector<std::string> unknownNames() const;
+    /// What is wrong with the module's script, each as the end of a sentence about it; each is
+    /// reported when the module first starts or runs a command too.
+    std::vector<std::string> scriptFaults() const;
+    const ModuleScript& script() const { return script_; }
     /// Whether ":function:<name>" reaches a handler.
     virtual bool hasFunction(std::string_view name) const;
 
@@ -125,13 +128,18 @@ private:
     void runSubModule(const ScriptCommand& command);
     void onSubModuleClose(const platform::Event& event);
 
-    /// The set that a command names; for a dialog or sub-module that names none, or one that the
-    /// script lacks, an empty one.
-    const ModuleScript::Set& setOf(const ModuleScript::Member& member,
+    /// The set that a command names. For a dialog or sub-module that names none, or one that the
+    /// script lacks, an empty one; for a gateway, which needs its set, null.
+    const ModuleScript::Set* setOf(const ModuleScript::Member& member,
                                    const ScriptCommand& command) const;
     void run(const ModuleScript::Listener& listener, const platform::List& arguments = {});
     void runFirst(const ModuleScript::Listeners& listeners, std::string_view closeValue);
     platform::List evaluate(const ModuleScript::Parameters& parameters) const;
+    /// Reports the script's faults, the first time only, and keeps its cycles.
+    void checkScript();
+    /// The cycle of sub-modules through that getter; null when there is none.
+    const Cycle* cycleThrough(std::string_view getter) const;
+    void reportFault(std::string_view fault) const;
     void reportUnknown(std::string_view what) const;
     Form* findForm(std::string_view id) const;
     IModule* findModule(std::string_view id) const;
@@ -153,9 +161,11 @@ private:
     std::vector<std::string> arr_parent_clear_events_;
     std::vector<std::string> nextParentClearEvents_;
 
+    bool checked_ = false;
+    std::vector<Cycle> cycles_;
     int activations_ = 0;
-    /// From an activation until `clearEvents`.
-    bool running_ = false;
+    /// True from construction and from each activation on, until `clearModule`. Stopping all
+    /// modules leaves it, as the module has not ended.
     bool b_is_active_ = true;
     bool b_modul_initialised_ = false;
 };

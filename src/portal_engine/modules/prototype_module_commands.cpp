@@ -12,6 +12,8 @@ namespace portal_engine {
 using namespace platform;
 
 void PrototypeModule::execute(std::string_view command, const List& arguments) {
+    // A module may run its script without an activation, as the intro does when none is due.
+    checkScript();
     const auto parsed = ScriptCommand::parse(command);
     if (!parsed) {
         return;
@@ -55,7 +57,7 @@ void PrototypeModule::showForm(const ScriptCommand& command) {
     st_activate_form_ = id;
 
     const auto running = keepAlive(*form);
-    const auto& set = setOf(*dialog, command);
+    const auto& set = *setOf(*dialog, command);
     form->iniData(evaluate(set.parameters));
     for (const auto& listener : set.listeners) {
         form->addEventListener(listener.event, this,
@@ -91,10 +93,8 @@ void PrototypeModule::callGateway(const ScriptCommand& command) {
         return;
     }
     const auto gateway = found->second;
-    // Unlike a dialog's, a gateway's set is not optional: it names the operation to call.
-    const auto* set = gate->findSet(command.setId());
+    const auto* set = setOf(*gate, command);
     if (!set) {
-        reportUnknown(command.id() + command.setId());
         return;
     }
     stopHearingGateways();
@@ -129,14 +129,21 @@ void PrototypeModule::runSubModule(const ScriptCommand& command) {
         reportUnknown(command.id());
         return;
     }
-    subModuleSet_ = &setOf(*subModule, command);
+    // Started again, it would start the module that started it, and so on without end.
+    auto* scripted = dynamic_cast<PrototypeModule*>(module);
+    const bool runningAlready = scripted && scripted->activations_ > 0 && scripted->b_is_active_;
+    if (const Cycle* cycle = cycleThrough(subModule->source); cycle && runningAlready) {
+        reportFault(describeCycle(*cycle));
+        return;
+    }
+    subModuleSet_ = setOf(*subModule, command);
 
     // Added anew, to be heard after this module's own listener and right before the sub-module's.
     auto& bus = EngineGlobal::engine();
     bus.removeEventListener(EngineEvent::FORM_CLOSE, this, &PrototypeModule::onSubModuleClose);
     bus.addEventListener(EngineEvent::FORM_CLOSE, this, &PrototypeModule::onSubModuleClose);
 
-    if (auto* scripted = dynamic_cast<PrototypeModule*>(module)) {
+    if (scripted) {
         scripted->iniClearEvents(subModule->clearParentEvents);
     }
     module->activate(evaluate(subModule->parameters));
@@ -148,16 +155,16 @@ void PrototypeModule::onSubModuleClose(const Event& event) {
     }
 }
 
-const ModuleScript::Set& PrototypeModule::setOf(const ModuleScript::Member& member,
+const ModuleScript::Set* PrototypeModule::setOf(const ModuleScript::Member& member,
                                                 const ScriptCommand& command) const {
     if (const auto* set = member.findSet(command.setId())) {
-        return *set;
+        return set;
     }
-    if (command.set) {
-        reportUnknown(command.id() + command.setId());
+    if (command.set || command.needsSet()) {
+        reportUnknown(command.id() + std::string(SET) + command.set.value_or(""));
     }
     static const ModuleScript::Set kNone;
-    return kNone;
+    return command.needsSet() ? nullptr : &kNone;
 }
 
 void PrototypeModule::run(const ModuleScript::Listener& listener, const List& arguments) {

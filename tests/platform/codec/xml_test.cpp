@@ -28,9 +28,17 @@ TEST(Xml, RefusesWhatIsMalformedTooDeepOrTooLarge) {
         fmt::format("<a>{}</a>", fmt::join(std::vector<std::string>(300'000, "<b/>"), ""));
 
     EXPECT_TRUE(parseXml(nested(20)));
-    for (const std::string& text : {std::string(), std::string("text"), std::string("<a><b></a>"),
-                                    std::string("<a"), nested(50'000), crowded}) {
+    EXPECT_EQ(readXml(nested(20)).fault, XmlFault::None);
+    const std::pair<std::string, XmlFault> cases[] = {
+        {"", XmlFault::Malformed},           {"text", XmlFault::Malformed},
+        {"<a><b></a>", XmlFault::Malformed}, {"<a", XmlFault::Malformed},
+        {nested(50'000), XmlFault::TooDeep}, {crowded, XmlFault::TooLarge},
+    };
+    for (const auto& [text, fault] : cases) {
         EXPECT_FALSE(parseXml(text)) << text.substr(0, 20);
+        const XmlReading reading = readXml(text);
+        EXPECT_FALSE(reading.document) << text.substr(0, 20);
+        EXPECT_EQ(reading.fault, fault) << text.substr(0, 20);
     }
 }
 

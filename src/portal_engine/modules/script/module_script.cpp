@@ -39,25 +39,45 @@ ModuleScript::Listeners readListeners(pugi::xml_node parent) {
     return listeners;
 }
 
-void readSets(pugi::xml_node parent, ModuleScript::Member& member) {
+/// The sets of a gate's operations share one list. A set whose identifier came already would be
+/// lost without a word.
+void readSets(pugi::xml_node parent, ModuleScript::Member& member,
+              std::vector<std::string>& faults) {
     for (const auto set : parent.child("sets").children("set")) {
-        member.sets.emplace(set.child_value("id"), ModuleScript::Set{
-                                                       .parameters = readParameters(set),
-                                                       .listeners = readListeners(set),
-                                                       .show = set.attribute("show").value(),
-                                                       .operation = parent.child_value("name"),
-                                                       .info = set.child_value("info"),
-                                                   });
+        const bool added = member.sets
+                               .emplace(set.child_value("id"),
+                                        ModuleScript::Set{
+                                            .parameters = readParameters(set),
+                                            .listeners = readListeners(set),
+                                            .show = set.attribute("show").value(),
+                                            .operation = parent.child_value("name"),
+                                            .info = set.child_value("info"),
+                                        })
+                               .second;
+        if (!added) {
+            faults.push_back("gives " + member.id + " the set " + set.child_value("id") + " twice");
+        }
     }
 }
 
-ModuleScript::Member readMember(pugi::xml_node element, const char* sourceName) {
+ModuleScript::Member readMember(pugi::xml_node element, const char* sourceName,
+                                std::vector<std::string>& faults) {
     ModuleScript::Member member{element.child_value("id"), element.child_value(sourceName)};
-    readSets(element, member);
+    readSets(element, member, faults);
     for (const auto method : element.child("metods").children("metod")) {
-        readSets(method, member);
+        readSets(method, member, faults);
     }
     return member;
+}
+
+std::string describe(XmlFault fault) {
+    if (fault == XmlFault::TooLarge) {
+        return "is too large for the reader";
+    }
+    if (fault == XmlFault::TooDeep) {
+        return "is nested too deeply for the reader";
+    }
+    return "is not well-formed XML";
 }
 
 }  // namespace
@@ -70,22 +90,38 @@ const ModuleScript::Set* ModuleScript::Member::findSet(std::string_view setId) c
 ModuleScript::ModuleScript(const Xml& document)
     : listeners(readListeners(document.root())), start(document.root().child_value("start")) {
     const auto root = document.root();
+    if (!document.empty() && std::string_view(root.name()) != "module") {
+        faults.push_back("is no module: its root is <" + std::string(root.name()) + ">");
+    }
     for (const auto form : root.child("forms").children("form")) {
-        forms.push_back({readMember(form, "class"), readTexts(form.child("skins"), "skin"),
+        forms.push_back({readMember(form, "class", faults), readTexts(form.child("skins"), "skin"),
                          form.child_value("fields_collector")});
     }
     for (const auto gate : root.child("gates").children("gate")) {
-        gates.push_back(readMember(gate, "class"));
+        gates.push_back(readMember(gate, "class", faults));
     }
     for (const auto module : root.child("modules").children("module")) {
-        modules.push_back({readMember(module, "get"),
+        modules.push_back({readMember(module, "get", faults),
                            readTexts(module.child("clear_parent_events"), "event"),
                            readParameters(module)});
     }
 }
 
+ModuleScript ModuleScript::fromText(std::string_view text) {
+    auto reading = readXml(text);
+    if (!reading.document) {
+        ModuleScript empty{Xml()};
+        empty.faults.push_back(describe(reading.fault));
+        return empty;
+    }
+    return ModuleScript(*reading.document);
+}
+
 ModuleScript ModuleScript::builtIn(std::string_view name) {
-    return ModuleScript(builtInXml("portal_engine/scripts/" + std::string(name) + ".xml"));
+    // Scripts are the program's own, but a deployment may try its own through the overlay; a
+    // fault there is reported when the module starts, and never ends the program.
+    const std::string path = "builtin/portal_engine/scripts/" + std::string(name) + ".xml";
+    return fromText(asText(readPackaged(path)));
 }
 
 }  // namespace portal_engine

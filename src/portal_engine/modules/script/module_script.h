@@ -60,8 +60,12 @@ struct ModuleScript {
         Parameters parameters;
     };
 
+    /// Reads whatever the document holds; what is wrong with it goes to `faults`.
     explicit ModuleScript(const platform::Xml& document);
-    /// The script portal_engine/scripts/<name>.xml of the program's own documents.
+    /// An empty script with its fault when the reader cannot take the text.
+    static ModuleScript fromText(std::string_view text);
+    /// The script portal_engine/scripts/<name>.xml of the program's own documents, or the overlay's
+    /// in its place.
     static ModuleScript builtIn(std::string_view name);
 
     /// The dialog, gate or sub-module of that identifier in one of the lists; null when there is
@@ -72,6 +76,9 @@ struct ModuleScript {
         return found == members.end() ? nullptr : &*found;
     }
 
+    /// What the document itself gets wrong, or what reading it lost, each as the end of a sentence
+    /// about the script, as in "is not well-formed XML". Empty for a sound one.
+    std::vector<std::string> faults;
     Listeners listeners;
     std::vector<Dialog> forms;
     std::vector<Member> gates;

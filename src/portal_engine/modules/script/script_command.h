@@ -22,6 +22,9 @@ struct ScriptCommand {
     /// second matches no set.
     std::string id() const { return std::string(prefix) + name; }
     std::string setId() const { return set ? std::string(SET) + *set : std::string(); }
+    /// Whether the command must name one of the sets of what it runs: a gateway's set says what to
+    /// call, where a dialog shows, and a sub-module runs, without one.
+    bool needsSet() const { return prefix == GATEWAY; }
 
     std::string_view prefix;
     std::string name;

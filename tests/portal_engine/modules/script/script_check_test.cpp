@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "platform/store/files.h"
 #include "portal_engine/engine_core_fixture.h"
 #include "portal_engine/module_registry.h"
@@ -13,6 +15,7 @@ namespace {
 
 using namespace platform;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 constexpr std::string_view kScripts = "portal_engine/scripts";
@@ -29,6 +32,22 @@ PrototypeModule& scripted(std::string_view getter) {
 
 HasFunction functionsOf(const PrototypeModule& module) {
     return [&module](std::string_view name) { return module.hasFunction(name); };
+}
+
+const ModuleScript* scriptOfModule(std::string_view getter) {
+    const auto* module = dynamic_cast<const PrototypeModule*>(ModuleRegistry::moduleByName(getter));
+    return module ? &module->script() : nullptr;
+}
+
+/// A copy of a shipped script with one text replaced.
+std::string shippedWith(std::string_view name, std::string_view text,
+                        std::string_view replacement) {
+    std::string copy = readBuiltIn(std::string(kScripts) + "/" + std::string(name) + ".xml");
+    const auto at = copy.find(text);
+    if (at == std::string::npos) {
+        throw std::logic_error(std::string(text) + " is not in " + std::string(name));
+    }
+    return copy.replace(at, text.size(), replacement);
 }
 
 TEST_F(ScriptCheckTest, EveryShippedScriptNamesOnlyWhatItsModuleHas) {
@@ -56,7 +75,7 @@ TEST_F(ScriptCheckTest, EveryShippedScriptNamesOnlyWhatItsModuleHas) {
         const PrototypeModule& module = scripted(modules.at(name));
         EXPECT_THAT(unknownNames(ModuleScript::builtIn(name), functionsOf(module)), IsEmpty())
             << name;
-        EXPECT_THAT(module.unknownNames(), IsEmpty()) << name;
+        EXPECT_THAT(module.scriptFaults(), IsEmpty()) << name;
         ++checked;
     }
     EXPECT_EQ(checked, modules.size());
@@ -100,6 +119,89 @@ TEST_F(ScriptCheckTest, AMisspeltNameInACopyOfAShippedScriptIsTheOneFound) {
         const ModuleScript script(parseXml(copy).value());
         EXPECT_THAT(unknownNames(script, hasFunction), ElementsAre(found)) << kind;
     }
+}
+
+TEST_F(ScriptCheckTest, WhatAScriptGetsWrongIsSaidAsSuch) {
+    const struct {
+        const char* kind;
+        std::string_view text;
+        std::string_view replacement;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"listener without its event",
+         "<event>engine_close_submit_score_on_result</event>",
+         "<event></event>",
+         {"has a listener without its event among its own"}},
+        {"dialog's listener without its event",
+         "<event>on_click_ok_button</event>",
+         "",
+         {"has a listener without its event in "
+          ":form:alert:set:error_remoting_get_leader_board_key"}},
+        {"dialog given twice",
+         "<forms>",
+         "<forms><form><id>:form:alert</id><class>FormAlert</class></form>",
+         {"gives the id :form:alert twice"}},
+        {"set given twice",
+         "<id>:set:error_remoting_submit_score</id>",
+         "<id>:set:error_remoting_get_leader_board_key</id>",
+         {"gives :form:alert the set :set:error_remoting_get_leader_board_key twice",
+          "names the unknown :form:alert:set:error_remoting_submit_score"}},
+        {"dialog without its class",
+         "<class>FormAlert</class>",
+         "",
+         {"gives :form:alert no class"}},
+        {"gateway without its class",
+         "<class>GameGateway</class>",
+         "",
+         {"gives :gateway:game no class"}},
+        {"sub-module without its getter",
+         "<get>module_login</get>",
+         "",
+         {"gives :module:login no getter"}},
+        {"text that is no XML",
+         "<module>\n  <listeners>",
+         "<module\n  <listeners>",
+         {"is not well-formed XML"}},
+    };
+    const HasFunction hasFunction = functionsOf(scripted("module_submit_score"));
+    for (const auto& [kind, text, replacement, faults] : cases) {
+        const auto script = ModuleScript::fromText(shippedWith("submit_score", text, replacement));
+        EXPECT_THAT(scriptFaults(script, hasFunction, scriptOfModule), ElementsAreArray(faults))
+            << kind;
+    }
+
+    const auto sites =
+        ModuleScript::fromText("<sites><start>:function:clearModule</start></sites>");
+    EXPECT_THAT(scriptFaults(sites, hasFunction, scriptOfModule),
+                ElementsAre("is no module: its root is <sites>"));
+}
+
+TEST_F(ScriptCheckTest, EveryCycleOfSubModulesIsFoundOnceAndReadsFromItsLeastGetter) {
+    const auto scriptRunning = [](std::vector<std::string_view> getters) {
+        std::string modules;
+        for (const auto getter : getters) {
+            modules += fmt::format("<module><id>:module:{0}</id><get>{0}</get></module>", getter);
+        }
+        return ModuleScript(
+            parseXml("<module><modules>" + modules + "</modules></module>").value());
+    };
+    // c runs a and b, b runs c and itself; d, run by a, runs nothing and has no script.
+    const std::map<std::string, ModuleScript, std::less<>> scripts = {
+        {"a", scriptRunning({"b", "d"})},
+        {"b", scriptRunning({"c", "b"})},
+        {"c", scriptRunning({"a", "b"})},
+    };
+    const ScriptOf scriptOf = [&scripts](std::string_view getter) -> const ModuleScript* {
+        const auto found = scripts.find(getter);
+        return found == scripts.end() ? nullptr : &found->second;
+    };
+    const Cycle abca = {"a", "b", "c", "a"};
+    const Cycle bb = {"b", "b"};
+    const Cycle bcb = {"b", "c", "b"};
+    EXPECT_THAT(subModuleCycles(scriptRunning({"c"}), scriptOf),
+                testing::UnorderedElementsAre(abca, bb, bcb));
+    EXPECT_THAT(subModuleCycles(scriptRunning({"d"}), scriptOf), IsEmpty());
+    EXPECT_EQ(describeCycle(abca), "runs its sub-modules in a cycle: a -> b -> c -> a");
 }
 
 }  // namespace
