@@ -1,5 +1,6 @@
 #include "game/controller/score_courier.h"
 
+#include "platform/core/run.h"
 #include "platform/core/scheduler.h"
 #include "portal_api/classes/portal_engine.h"
 #include "portal_api/classes/tavrolin_api_global.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr double kModal = 1;
 
 }  // namespace
+
+ScoreCourier& scoreCourier() {
+    return perRun<ScoreCourier>();
+}
 
 void ScoreCourier::send(std::string id, std::string name, int score, bool final) {
     waiting_.push_back({std::move(id), std::move(name), score, final});

@@ -19,8 +19,6 @@ class ScoreCourier final : public platform::Object {
 public:
     explicit ScoreCourier(platform::RunKey /*key*/) {}
 
-    static ScoreCourier& getInstance() { return platform::perRun<ScoreCourier>(); }
-
     /// Sends the score at once, or as soon as no portal dialog covers the game.
     void send(std::string id, std::string name, int score, bool final);
 
@@ -40,5 +38,8 @@ private:
 
     std::deque<Parcel> waiting_;
 };
+
+/// The run's courier.
+ScoreCourier& scoreCourier();
 
 }  // namespace game
