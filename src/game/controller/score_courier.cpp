@@ -28,7 +28,7 @@ void ScoreCourier::send(std::string id, std::string name, int score, bool final)
     deliverWaiting();
 }
 
-bool ScoreCourier::portalIsBusy() {
+bool ScoreCourier::portalIsModal() {
     const PortalEngine* engine = TavrolinApiGlobal::engine();
     return engine && engine->modal();
 }
@@ -43,7 +43,7 @@ void ScoreCourier::deliver(const Parcel& parcel) {
 
 void ScoreCourier::deliverWaiting() {
     // A final score opens a dialog of its own, so whatever follows it waits again.
-    while (!waiting_.empty() && !portalIsBusy()) {
+    while (!waiting_.empty() && !portalIsModal()) {
         const Parcel parcel = std::move(waiting_.front());
         waiting_.pop_front();
         deliver(parcel);

@@ -30,9 +30,9 @@ private:
         bool final = false;
     };
 
-    static bool portalIsBusy();
+    static bool portalIsModal();
     static void deliver(const Parcel& parcel);
-    /// Hands over what waits, until the portal is busy again; then listens for its next change.
+    /// Hands over what waits, until the portal is modal again; then listens for its next change.
     void deliverWaiting();
     void onModalChange(const platform::Event& event);
 
