@@ -18,6 +18,7 @@
 namespace addons {
 
 using namespace platform;
+using Addons = KelvarixGameFrameworkAddons;
 using Events = KelvarixGameFrameworkAddonsEvents;
 using Game = KelvarixGameStructure;
 using MoreGames = KelvarixMoreGamesModule;
@@ -33,18 +34,14 @@ constexpr std::size_t kMaxCatalogueBytes = 1 << 20;
 /// the frame after that one.
 constexpr int kFramesToRead = 2;
 
-KelvarixGameFrameworkAddons& framework() {
-    return KelvarixGameFrameworkAddons::instance();
-}
-
 /// The records of the games by their identifiers; no record before the very first merge.
 const Value& storedCatalogue() {
-    return framework().getLocalStore(kStoreKey);
+    return Addons::instance().getLocalStore(kStoreKey);
 }
 
 /// In the catalogue's order, and no more than a store can read back.
 std::vector<Game> gamesOfThisPlatform(const Xml& catalogue) {
-    const std::string block(framework().os());
+    const std::string block(Addons::instance().os());
     std::vector<Game> games;
     for (const pugi::xml_node game : catalogue.root().children("game")) {
         if (game.child(block.c_str()) && games.size() < kMaxRecordEntries) {
@@ -83,7 +80,7 @@ void MoreGames::update() {
     }
     initialized_ = false;
     loading_ = true;
-    http().fetch({.url = framework().more_games_url(), .maxBytes = kMaxCatalogueBytes},
+    http().fetch({.url = Addons::instance().more_games_url(), .maxBytes = kMaxCatalogueBytes},
                  {this, &MoreGames::onDownload});
 }
 
@@ -110,7 +107,7 @@ void MoreGames::read(std::string_view text) {
 }
 
 void MoreGames::fallBack() {
-    debugLog("Error loading " + framework().more_games_url());
+    debugLog("Error loading " + Addons::instance().more_games_url());
     updateXML(builtInXml(kBuiltInCatalogue));
 }
 
@@ -135,7 +132,7 @@ void MoreGames::updateXML(const Xml& catalogue) {
         merged.emplace_back(std::move(id), std::move(record));
     }
     // Written in a later frame, as this one has the merge to do.
-    framework().setLocalStoreSoon(kStoreKey, Record::fromEntries(std::move(merged)));
+    Addons::instance().setLocalStoreSoon(kStoreKey, Record::fromEntries(std::move(merged)));
 
     initialized_ = true;
     loading_ = false;
@@ -154,7 +151,7 @@ std::vector<Game> MoreGames::games() {
 
 std::vector<Game> MoreGames::gamesToShow() {
     auto shown = games();
-    const auto own = std::ranges::find(shown, framework().app_name(), &Game::id);
+    const auto own = std::ranges::find(shown, Addons::instance().app_name(), &Game::id);
     if (own != shown.end() && isUpdateNotification()) {
         std::rotate(shown.begin(), own, own + 1);
     } else if (own != shown.end()) {
@@ -164,7 +161,7 @@ std::vector<Game> MoreGames::gamesToShow() {
 }
 
 bool MoreGames::hasGamesToShow() {
-    const auto shown = [own = framework().app_name()](const Record::Entry& game) {
+    const auto shown = [own = Addons::instance().app_name()](const Record::Entry& game) {
         return game.first != own;
     };
     return std::ranges::any_of(storedCatalogue().record(), shown) || isUpdateNotification();
@@ -178,8 +175,9 @@ unsigned MoreGames::isNewGamesNotification() {
 }
 
 bool MoreGames::isUpdateNotification() {
-    const Value& own = storedCatalogue()[framework().app_name()];
-    return own.isRecord() && isOlder(framework().app_version(), Game::restore(own).version());
+    const Value& own = storedCatalogue()[Addons::instance().app_name()];
+    return own.isRecord() &&
+           isOlder(Addons::instance().app_version(), Game::restore(own).version());
 }
 
 unsigned MoreGames::amount_notifications() {
@@ -196,7 +194,7 @@ void MoreGames::clearNewGamesNotifications() {
         record.set(Game::kActiveKey, true);
         seen.set(id, std::move(record));
     }
-    framework().setLocalStore(kStoreKey, std::move(seen));
+    Addons::instance().setLocalStore(kStoreKey, std::move(seen));
 }
 
 void MoreGames::natificate() {

@@ -48,8 +48,8 @@ void submitScore(const LeaderBoard& board, int score, ScoreKind kind) {
         Addons::gamecenter().submitScoreToLeaderBoard(serviceName(board.suffix), score);
         return;
     }
-    ScoreCourier::getInstance().send(valueByName(Assets::getPortalIdentifiers("board"), board.name),
-                                     std::string(board.name), score, kind == ScoreKind::Final);
+    scoreCourier().send(valueByName(Assets::getPortalIdentifiers("board"), board.name),
+                        std::string(board.name), score, kind == ScoreKind::Final);
 }
 
 void awardMedal(std::string_view name) {

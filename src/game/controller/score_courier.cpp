@@ -1,5 +1,6 @@
 #include "game/controller/score_courier.h"
 
+#include "platform/core/run.h"
 #include "platform/core/scheduler.h"
 #include "portal_api/classes/portal_engine.h"
 #include "portal_api/classes/tavrolin_api_global.h"
@@ -18,12 +19,16 @@ constexpr double kModal = 1;
 
 }  // namespace
 
+ScoreCourier& scoreCourier() {
+    return perRun<ScoreCourier>();
+}
+
 void ScoreCourier::send(std::string id, std::string name, int score, bool final) {
     waiting_.push_back({std::move(id), std::move(name), score, final});
     deliverWaiting();
 }
 
-bool ScoreCourier::portalIsBusy() {
+bool ScoreCourier::portalIsModal() {
     const PortalEngine* engine = TavrolinApiGlobal::engine();
     return engine && engine->modal();
 }
@@ -38,7 +43,7 @@ void ScoreCourier::deliver(const Parcel& parcel) {
 
 void ScoreCourier::deliverWaiting() {
     // A final score opens a dialog of its own, so whatever follows it waits again.
-    while (!waiting_.empty() && !portalIsBusy()) {
+    while (!waiting_.empty() && !portalIsModal()) {
         const Parcel parcel = std::move(waiting_.front());
         waiting_.pop_front();
         deliver(parcel);

@@ -19,8 +19,6 @@ class ScoreCourier final : public platform::Object {
 public:
     explicit ScoreCourier(platform::RunKey /*key*/) {}
 
-    static ScoreCourier& getInstance() { return platform::perRun<ScoreCourier>(); }
-
     /// Sends the score at once, or as soon as no portal dialog covers the game.
     void send(std::string id, std::string name, int score, bool final);
 
@@ -32,13 +30,16 @@ private:
         bool final = false;
     };
 
-    static bool portalIsBusy();
+    static bool portalIsModal();
     static void deliver(const Parcel& parcel);
-    /// Hands over what waits, until the portal is busy again; then listens for its next change.
+    /// Hands over what waits, until the portal is modal again; then listens for its next change.
     void deliverWaiting();
     void onModalChange(const platform::Event& event);
 
     std::deque<Parcel> waiting_;
 };
+
+/// The run's courier.
+ScoreCourier& scoreCourier();
 
 }  // namespace game
