@@ -64,9 +64,16 @@ void StorageDataManager::saveGameData(const SavedGame& record) {
 }
 
 void StorageDataManager::retryFailedSave() {
-    if (Store& store = recordStore(saveGameName_); store.isBehind() && heldWrites_ == 0) {
-        store.flush();
+    Store& store = recordStore(saveGameName_);
+    if (!store.isBehind()) {
+        return;
     }
+    if (heldWrites_ > 0) {
+        // A change written in one go, such as a merge with its payment, tries it as it ends.
+        unwritten_ = saveGameName_;
+        return;
+    }
+    store.flush();
 }
 
 SavedGame StorageDataManager::getSavedGameData() const {

@@ -53,7 +53,8 @@ public:
     /// The current mode's record.
     void saveGameData(const SavedGame& record);
     SavedGame getSavedGameData() const;
-    /// Writes that record again if the disk refused it last time, as a full one does.
+    /// Writes that record again if the disk refused it last time, as a full one does; within a
+    /// `OneWrite`, as the last of them ends.
     void retryFailedSave();
     /// Whether that store holds a board.
     static bool isSaveDataToContinue(std::string_view store);
