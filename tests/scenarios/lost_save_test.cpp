@@ -482,5 +482,25 @@ TEST_F(CampaignSave, ThatFoundTheDiskFullIsWrittenAgainAtTheNextChange) {
     }
 }
 
+/// Nothing changes in the main menu, so the record of a game left on a full disk waits for the next
+/// change of any game.
+TEST_F(CampaignSave, OfTheOtherModeThatFoundTheDiskFullIsWrittenByThisOnesNextChange) {
+    plantSurvival("2 3");
+    configure({{.board = "3"}});
+    {
+        const FullDisk full(dataDir());
+        startGame(kContinueSurvival);
+        place(2, 0);
+        choose(kPause);
+    }
+    EXPECT_THAT(reports, Contains(ContainsRegex("cannot save .*SaveSurvival")).Times(1));
+    EXPECT_EQ(readStore(kSurvivalStore)["steps"].toInt(), 7);
+
+    startGame(kNewCampaign);
+    place(2, 2);
+    EXPECT_EQ(readStore(kSurvivalStore)["steps"].toInt(), 8);
+    EXPECT_EQ(storedBoard(kSurvivalStore), "2 3 / . / 1");
+}
+
 }  // namespace
 }  // namespace support

@@ -61,9 +61,11 @@ void StorageDataManager::saveGameData(const SavedGame& record) {
     } else {
         store.flush();
     }
+    retryTheOtherMode();
 }
 
 void StorageDataManager::retryFailedSave() {
+    retryTheOtherMode();
     Store& store = recordStore(saveGameName_);
     if (!store.isBehind()) {
         return;
@@ -74,6 +76,17 @@ void StorageDataManager::retryFailedSave() {
         return;
     }
     store.flush();
+}
+
+void StorageDataManager::retryTheOtherMode() {
+    const std::string_view other =
+        saveGameName_ == kCampaignStore ? kSurvivalStore : kCampaignStore;
+    // Only a record written in this run can be behind.
+    if (checked_.contains(other)) {
+        if (Store& store = gameStore(other); store.isBehind()) {
+            store.flush();
+        }
+    }
 }
 
 SavedGame StorageDataManager::getSavedGameData() const {
