@@ -446,23 +446,61 @@ using CampaignSave = GameScenario;
 
 /// A campaign's record is written as a level starts, not during play, so one that failed would
 /// leave a kill to go back to the level before, and to its money.
-TEST_F(CampaignSave, ThatFoundTheDiskFullIsWrittenAgainAtTheNextStep) {
-    configure({{.board = ". 1 1", .goal = '2', .goalCount = 1}, {.board = "3"}});
-    startGame(kNewCampaign);
-    place(0, 0);
+TEST_F(CampaignSave, ThatFoundTheDiskFullIsWrittenAgainAtTheNextChange) {
+    const struct {
+        std::string_view name;
+        std::string secondLevel;
+        int row;
+        int column;
+    } kChanges[] = {
+        {"a step", "3", 2, 2},
+        // Written in one go with its payment, which holds the writes back until it is done.
+        {"a merge", "1 1", 0, 2},
+    };
+    for (const auto& change : kChanges) {
+        SCOPED_TRACE(change.name);
+        quit();
+        fs::remove_all(dataDir());
+        reports.clear();
+        configure({{.board = ". 1 1", .goal = '2', .goalCount = 1}, {.board = change.secondLevel}});
+        startGame(kNewCampaign);
+        place(0, 0);
+        {
+            const FullDisk full(dataDir());
+            choose(kNext);
+        }
+        EXPECT_EQ(state("level").text(), "level_2");
+        const int startMoney = number("money");
+        EXPECT_THAT(reports, Contains(ContainsRegex("cannot save .*SaveCompany")).Times(1));
+        EXPECT_EQ(readStore(kCampaignStore)["level"].text(), "level_1");
+
+        place(change.row, change.column);
+        const Value saved = readStore(kCampaignStore);
+        EXPECT_EQ(saved["level"].text(), "level_2");
+        EXPECT_EQ(saved["money"].toInt(), startMoney);
+        EXPECT_EQ(saved["steps"], Value(0));
+        EXPECT_EQ(storedBoard(kCampaignStore), change.secondLevel) << "the level's start";
+    }
+}
+
+/// Nothing changes in the main menu, so the record of a game left on a full disk waits for the next
+/// change of any game.
+TEST_F(CampaignSave, OfTheOtherModeThatFoundTheDiskFullIsWrittenByThisOnesNextChange) {
+    plantSurvival("2 3");
+    configure({{.board = "3"}});
     {
         const FullDisk full(dataDir());
-        choose(kNext);
+        startGame(kContinueSurvival);
+        place(2, 0);
+        choose(kPause);
     }
-    EXPECT_EQ(state("level").text(), "level_2");
-    EXPECT_THAT(reports, Contains(ContainsRegex("cannot save .*SaveCompany")).Times(1));
-    EXPECT_EQ(readStore(kCampaignStore)["level"].text(), "level_1");
+    EXPECT_THAT(reports, Contains(ContainsRegex("cannot save .*SaveSurvival")).Times(1));
+    EXPECT_EQ(readStore(kSurvivalStore)["steps"].toInt(), 7);
 
+    startGame(kNewCampaign);
     place(2, 2);
-    const Value saved = readStore(kCampaignStore);
-    EXPECT_EQ(saved["level"].text(), "level_2");
-    EXPECT_EQ(saved["money"].toInt(), number("money"));
-    EXPECT_EQ(storedBoard(kCampaignStore), "3") << "the level's start";
+    EXPECT_EQ(readStore(kSurvivalStore)["steps"].toInt(), 8);
+    EXPECT_EQ(storedBoard(kSurvivalStore), "2 3 / . / 1");
 }
 
 }  // namespace

@@ -61,11 +61,31 @@ void StorageDataManager::saveGameData(const SavedGame& record) {
     } else {
         store.flush();
     }
+    retryTheOtherMode();
 }
 
 void StorageDataManager::retryFailedSave() {
-    if (Store& store = recordStore(saveGameName_); store.isBehind() && heldWrites_ == 0) {
-        store.flush();
+    retryTheOtherMode();
+    Store& store = recordStore(saveGameName_);
+    if (!store.isBehind()) {
+        return;
+    }
+    if (heldWrites_ > 0) {
+        // A change written in one go, such as a merge with its payment, tries it as it ends.
+        unwritten_ = saveGameName_;
+        return;
+    }
+    store.flush();
+}
+
+void StorageDataManager::retryTheOtherMode() {
+    const std::string_view other =
+        saveGameName_ == kCampaignStore ? kSurvivalStore : kCampaignStore;
+    // Only a record written in this run can be behind.
+    if (checked_.contains(other)) {
+        if (Store& store = gameStore(other); store.isBehind()) {
+            store.flush();
+        }
     }
 }
 

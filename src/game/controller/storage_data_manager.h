@@ -53,7 +53,8 @@ public:
     /// The current mode's record.
     void saveGameData(const SavedGame& record);
     SavedGame getSavedGameData() const;
-    /// Writes that record again if the disk refused it last time, as a full one does.
+    /// Writes that record again if the disk refused it last time, as a full one does; within a
+    /// `OneWrite`, as the last of them ends.
     void retryFailedSave();
     /// Whether that store holds a board.
     static bool isSaveDataToContinue(std::string_view store);
@@ -72,6 +73,9 @@ private:
     /// A campaign or survival store, checked whole the first time, before anything of it is read
     /// or kept.
     static platform::Store& recordStore(std::string_view suffix);
+    /// The record of the mode not being played, if the disk refused it as that game was left: the
+    /// main menu changes nothing, so it waits for the next change of this game.
+    void retryTheOtherMode();
 
     std::string_view saveGameName_ = kCampaignStore;
     /// The record stores that have been checked in this run.
