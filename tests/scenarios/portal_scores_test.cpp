@@ -162,7 +162,6 @@ TEST_F(PortalScores, ASuccessInTheWrongShapeIsRefusedBeforeAnythingOfItShows) {
         {"getScore", R"({"leader_board": {"score": [{"user_nickname": [1, 2]}]}})"},
         {"getScore", R"({"leader_board": {"score": [{"score": {"ENG": "1,2"}}]}})"},
         {"getScore", R"({"leader_board": {"score": 12}})"},
-        {"getScore", R"({"leader_board": {"structure": [{"name": "1,2", "default": 1}]}})"},
         {"getScore", R"({"leader_board": {"my_score": "1,2"}})"},
         {"getScore", R"({"leader_board": {"my_score": {"score": [1, 2]}}})"},
     };
@@ -222,6 +221,22 @@ TEST_F(PortalScores, WhatTheDialogsMakeTextIsShownAsText) {
     EXPECT_EQ(countOf("submitScore"), 0);
     closeDialog(Dialog::kAlert);
     EXPECT_THAT(events(), ElementsAre("event_send_score_canceled"));
+}
+
+TEST_F(PortalScores, ABoardTabWithoutItsIdentifierStillShowsThePage) {
+    startSignedIn();
+    const auto page = parseJson(R"({"leader_board": {
+        "structure": [{"name": "Nameless", "default": 1}, {"id": 31, "name": "Arcade"}],
+        "score": [{"rating": 1, "user_nickname": "Bia", "score": 900}]}})");
+    // Also for the next page, as the portal knows no board 31.
+    portal->fail("getScore", Failure::reply(dev_portal::success(*page)), 2);
+    api("viewScore", {arcade});
+    awaitDialog(Dialog::kLeaderBoard);
+    EXPECT_THAT(texts(), IsSupersetOf({"Nameless", "Arcade", "Bia", "900"}));
+    chooseTab("board_31");
+    EXPECT_EQ(lastCall("getScore")["board"].text(), "31");
+    closeDialog(Dialog::kLeaderBoard);
+    EXPECT_THAT(events(), ElementsAre("event_view_score_done"));
 }
 
 TEST_F(PortalScores, ATemporaryScoreEndsUnseenOnAnyReply) {

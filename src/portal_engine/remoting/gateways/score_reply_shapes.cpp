@@ -29,11 +29,11 @@ bool isListOf(const Value& value, bool (*shape)(const Value&)) {
     return value.isNone() || (value.isList() && std::ranges::all_of(value.list(), shape));
 }
 
-/// Its identifier goes, as text, into the next query and into the links of the board, so a tab
-/// without one has no board to stand for. Whether it is the board shown is read as a number.
+/// Its identifier goes, as text, into the next query and into the links of the board. One without
+/// an identifier still shows its name, and asks for a board that the portal refuses when it is
+/// chosen. Whether it is the board shown is read as a number.
 bool isBoardTab(const Value& tab) {
-    const Value& id = tab[GameGateway::LB_ID];
-    return tab.isRecord() && !id.isNone() && isShownAsText(id) &&
+    return tab.isRecord() && isShownAsText(tab[GameGateway::LB_ID]) &&
            isLabel(tab[GameGateway::LB_NAME]);
 }
 
