@@ -248,8 +248,10 @@ TEST_F(PortalOverHttps, APictureWhoseAddressCarriesTheSessionIsNeverFetchedOnHtt
     const std::string session = EngineGlobal::session_id();
     ASSERT_NE(session, EngineGlobal::kNoSession);
 
-    for (const std::string query : {"?session=", "?SESSION=", "?a=1&%73ession_hash="}) {
-        const std::string avatar = trustedOnHttp.origin() + "/a.png" + query + session;
+    for (const char* query : {"?session=", "?SESSION=", "?a=1&%73ession_hash="}) {
+        std::string avatar = trustedOnHttp.origin() + "/a.png";
+        avatar += query;
+        avatar += session;
         portal->fail("getScore", boardWithAvatars(avatar), 1);
         reports.clear();
         api("viewScore", {boardId("Arcade Mode")});
