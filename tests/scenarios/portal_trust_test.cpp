@@ -103,6 +103,22 @@ TEST_F(PortalTrust, AHostileSiteListLeadsNoSessionOffTheTrustedHosts) {
     EXPECT_EQ(hostile.reached(), 0);
 }
 
+/// A leader board whose two rows show that avatar.
+dev_portal::Failure boardWithAvatars(const std::string& avatar) {
+    List rows;
+    for (const char* nickname : {"Kenji", "Lukas"}) {
+        rows.emplace_back(Record{{"rating", static_cast<int>(rows.size()) + 1},
+                                 {"user_nickname", nickname},
+                                 {"score", 10},
+                                 {"user_avatar_40x40", avatar}});
+    }
+    return dev_portal::Failure::reply(
+        dev_portal::success(Record{{"game_name", "Ostrevane"},
+                                   {"leader_board", Record{{"leader_board_sort", "filter_top"},
+                                                           {"structure", List{}},
+                                                           {"score", std::move(rows)}}}}));
+}
+
 /// Pictures on a host that the settings do not name, as a catalogue or a portal may give them.
 class PortalPictures : public support::PortalScenario {
 protected:
@@ -115,22 +131,6 @@ protected:
         command("shot " + file.string());
         const auto screen = decodePicture(readFile(file).value());
         return static_cast<int>(std::ranges::count(screen->pixels(), kMagenta));
-    }
-
-    /// A leader board whose two rows show that avatar.
-    static dev_portal::Failure boardWithAvatars(const std::string& avatar) {
-        List rows;
-        for (const char* nickname : {"Kenji", "Lukas"}) {
-            rows.emplace_back(Record{{"rating", static_cast<int>(rows.size()) + 1},
-                                     {"user_nickname", nickname},
-                                     {"score", 10},
-                                     {"user_avatar_40x40", avatar}});
-        }
-        return dev_portal::Failure::reply(
-            dev_portal::success(Record{{"game_name", "Ostrevane"},
-                                       {"leader_board", Record{{"leader_board_sort", "filter_top"},
-                                                               {"structure", List{}},
-                                                               {"score", std::move(rows)}}}}));
     }
 
     support::HostileHost pictures{std::string(asText(encodePng(Bitmap(kSide, kSide, kMagenta)))),
@@ -237,6 +237,30 @@ TEST_F(PortalOverHttps, OnlyAPageOnHttpsIsHandedTheSession) {
         const bool handed = std::ranges::any_of(
             calls, [&](const Value& call) { return contains(toJson(call["args"]), session); });
         EXPECT_EQ(handed, each.handed) << each.page;
+    }
+}
+
+TEST_F(PortalOverHttps, APictureWhoseAddressCarriesTheSessionIsNeverFetchedOnHttp) {
+    // A trusted host of loopback on plain http, which counts what reaches it.
+    support::HostileHost trustedOnHttp("", "image/png", "127.0.0.1");
+    startAsGuest({"--platform", "browser", "--url", portal->origin() + "/game"});
+    signInOnThePanel();
+    const std::string session = EngineGlobal::session_id();
+    ASSERT_NE(session, EngineGlobal::kNoSession);
+
+    for (const char* query : {"?session=", "?SESSION=", "?a=1&%73ession_hash="}) {
+        std::string avatar = trustedOnHttp.origin() + "/a.png";
+        avatar += query;
+        avatar += session;
+        portal->fail("getScore", boardWithAvatars(avatar), 1);
+        reports.clear();
+        api("viewScore", {boardId("Arcade Mode")});
+        awaitDialog(support::Dialog::kLeaderBoard);
+        wait(1000);
+        EXPECT_EQ(trustedOnHttp.reached(), 0) << query;
+        EXPECT_THAT(reports, Contains(HasSubstr("request not sent"))) << query;
+        EXPECT_THAT(reports, testing::Each(testing::Not(HasSubstr(session)))) << query;
+        closeDialog(support::Dialog::kLeaderBoard);
     }
 }
 

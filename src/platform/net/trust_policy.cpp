@@ -36,11 +36,12 @@ bool leavesHttps(const Address& from, const Address& to) {
 }
 
 /// Looks in the fragment too: the browser keeps it from the host, but not from the host's page,
-/// and a link whose base holds a "#" carries its query there.
+/// and a link whose base holds a "#" carries its query there. Keys count in any case, since some
+/// servers read them so.
 bool carriesSession(const Address& address) {
     const std::string pairs = address.query + '&' + replaceAll(address.fragment, "?", "&");
     return std::ranges::any_of(split(pairs, '&'), [](const std::string& pair) {
-        const std::string key = percentDecode(pair.substr(0, pair.find('=')));
+        const std::string key = toLower(percentDecode(pair.substr(0, pair.find('='))));
         return std::ranges::count(kSessionKeys, key) > 0;
     });
 }
@@ -69,7 +70,7 @@ bool TrustPolicy::mayRequest(const Address& address,
 }
 
 bool TrustPolicy::mayRequestPicture(const Address& address) const {
-    return !carriesSession(address) || mayRequest(address);
+    return !carriesSession(address) || (mayRequest(address) && !stepsDownFromTheApi(address));
 }
 
 bool TrustPolicy::mayRedirect(const Address& from, const Address& to,

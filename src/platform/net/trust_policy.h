@@ -26,7 +26,7 @@ public:
     /// Whether a picture may be fetched from the address: a plain GET, with no cookie or
     /// credential, whose answer is only decoded as a picture. Any http or https host may serve one,
     /// as the portal names them; an address that carries the session or its hash goes only where
-    /// `mayRequest` lets it.
+    /// `mayRequest` lets it, and on https when the API host uses https.
     bool mayRequestPicture(const Address& address) const;
     /// Whether a request at `from` may follow a redirect to `to`: never from https down to http,
     /// and only where the request itself could have gone.

@@ -71,6 +71,12 @@ TEST_F(TrustPolicyTest, APictureComesFromAnyHostUnlessItsAddressCarriesTheSessio
         {"https://cdn.elsewhere.test/medal.png?session=s", false},
         {"https://cdn.elsewhere.test/medal.png#a?session_hash=h", false},
         {"https://api.test/avatar.png?session=s", true},
+        {"https://cdn.elsewhere.test/medal.png?SESSION=s", false},
+        {"https://cdn.elsewhere.test/medal.png?a=1&Session_Hash=h", false},
+        {"https://cdn.elsewhere.test/medal.png?%53ession=s", false},
+        {"http://api.test/avatar.png?session=s", false},
+        {"http://www.portal.test/avatar.png?session_hash=h", false},
+        {"https://www.portal.test/avatar.png?session_hash=h", true},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(policy.mayRequestPicture(parseAddress(each.url).value()), each.fetched)
@@ -100,6 +106,8 @@ TEST_F(TrustPolicyTest, OnlyTheApiHostAndTheTrustedDomainsSeeTheSession) {
         {"https://www.portal.test/#/go/game/null/x/?session=s", true},
         {"http://www.portal.test/go/game/null/x/?utm_campaign=a&session=-1", false},
         {"http://api.test:8443/profile?session=s", false},
+        {"http://www.portal.test/go/game/null/x/?utm_campaign=a&SESSION=s", false},
+        {"https://evil.test/go/game/null/x/?Session_Hash=h", false},
         {"http://www.portal.test/game", true},
         {"https://evil.test/?utm_campaign=a&sessions=2", true},
         {"https://evil.test/share?url=x", true},
