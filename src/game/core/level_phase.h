@@ -8,9 +8,11 @@ enum class LevelPhase {
     /// No level of a game is set up: the main menu, or a game on its way to its first level.
     Idle,
     Playing,
-    /// The failure screen serves as a pause; the level goes on after it.
+    /// The failure screen, opened as a pause, is up over a level that has no outcome: nothing is
+    /// settled behind it, and either of its buttons sets the level up again or leaves the game.
     Paused,
-    /// Settled 600 ms before its screen opens; a win may still replace a loss meanwhile.
+    // Won and Lost are settled 600 ms before the screen of the outcome opens; meanwhile a win may
+    // still replace a loss, never the other way round.
     Won,
     Lost,
     /// The screen of the outcome is up.
