@@ -121,4 +121,12 @@ TEST_F(ModuleScripts, AListenerThatWouldRunItselfAgainIsRefusedOnceAndTheGameGoe
               1);
 }
 
+TEST_F(ModuleScripts, ADialogWithoutItsSkinIsReportedAtLoadAndNotBuilt) {
+    launchWithScripts();
+    replaceIn("preloader", "<forms>",
+              "<forms><form><id>:form:bare</id><class>FormAlert</class></form>");
+    bootToMainMenu();
+    EXPECT_EQ(count("the script of MODULE_PRELOADER gives :form:bare no skin"), 1);
+}
+
 }  // namespace
