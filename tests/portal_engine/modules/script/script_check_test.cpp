@@ -182,7 +182,7 @@ TEST_F(ScriptCheckTest, WhatAScriptGetsWrongIsSaidAsSuch) {
 }
 
 TEST_F(ScriptCheckTest, EveryCycleOfSubModulesIsFoundOnceAndReadsFromItsLeastGetter) {
-    const auto scriptRunning = [](std::vector<std::string_view> getters) {
+    const auto scriptRunning = [](const std::vector<std::string_view>& getters) {
         std::string modules;
         for (const auto getter : getters) {
             modules += fmt::format("<module><id>:module:{0}</id><get>{0}</get></module>", getter);
