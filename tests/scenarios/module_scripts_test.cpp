@@ -89,4 +89,44 @@ TEST_F(ModuleScripts, AScriptTooLargeOrTooDeepForTheReaderIsSaidToBeSoAndTheGame
     }
 }
 
+TEST_F(ModuleScripts, AListenerThatWouldRunItselfAgainIsRefusedOnceAndTheGameGoesOn) {
+    // The pause answers its own close value by raising it again.
+    launchWithScripts();
+    replaceIn("pause", "<action><present>:function:clearModule</present></action>",
+              "<action><before>:function:handlerOnResult</before>"
+              "<present>:function:clearModule</present></action>");
+    bootToMainMenu();
+    command(R"(api pause [])");
+    pressWhenReady("btn_play");
+    wait(1000);
+    EXPECT_EQ(count("the script of MODULE_PAUSE runs the listener of engine_pause_on_result "
+                    "again from inside itself"),
+              1);
+    EXPECT_THAT(effectNames("api_event"), Contains("event_pause_off"));
+    EXPECT_FALSE(command("state")["modal"].toFlag());
+
+    // The intro starts a sub-module that ends at once, and starts it again when it has ended.
+    reports.clear();
+    launchWithScripts();
+    replaceIn("intro", "</module>",
+              "<modules><module><id>:module:rate</id><get>module_rate_level</get><sets><set>"
+              "<id>:set:again</id><listeners><listener>"
+              "<event>engine_close_rate_level_on_close_button</event>"
+              "<action><present>:module:rate:set:again</present></action>"
+              "</listener></listeners></set></sets></module></modules>"
+              "<start>:module:rate:set:again</start></module>");
+    bootToMainMenu();
+    EXPECT_EQ(count("the script of MODULE_INTRO runs the listener of "
+                    "engine_close_rate_level_on_close_button again from inside itself"),
+              1);
+}
+
+TEST_F(ModuleScripts, ADialogWithoutItsSkinIsReportedAtLoadAndNotBuilt) {
+    launchWithScripts();
+    replaceIn("preloader", "<forms>",
+              "<forms><form><id>:form:bare</id><class>FormAlert</class></form>");
+    bootToMainMenu();
+    EXPECT_EQ(count("the script of MODULE_PRELOADER gives :form:bare no skin"), 1);
+}
+
 }  // namespace

@@ -151,8 +151,9 @@ void PrototypeModule::buildForms() {
             skins.push_back(arr_skins_.at(name));
         }
         // An unknown class was reported when the module first started; its commands are too. So
-        // was an identifier given twice, of which the first counts, as for every command.
-        if (arr_forms_.contains(dialog.id)) {
+        // were an identifier given twice, of which the first counts, as for every command, and a
+        // dialog without the skin that it is made from.
+        if (ModuleScript::find(script_.forms, dialog.id) != &dialog || skins.empty()) {
             continue;
         }
         if (auto form = scriptClasses().createForm(dialog.source, sp_module, skins)) {

@@ -133,6 +133,8 @@ private:
     const ModuleScript::Set* setOf(const ModuleScript::Member& member,
                                    const ScriptCommand& command) const;
     void run(const ModuleScript::Listener& listener, const platform::List& arguments = {});
+    /// Runs the first listener of the close value, unless it is running already: that is reported
+    /// once, and the loop goes no further.
     void runFirst(const ModuleScript::Listeners& listeners, std::string_view closeValue);
     platform::List evaluate(const ModuleScript::Parameters& parameters) const;
     /// Reports the script's faults, the first time only, and keeps its cycles.
@@ -158,6 +160,9 @@ private:
 
     std::string st_activate_form_;
     const ModuleScript::Set* subModuleSet_ = nullptr;
+    /// The listeners for close values whose actions run now, and those found running themselves.
+    std::vector<const ModuleScript::Listener*> runningListeners_;
+    std::vector<const ModuleScript::Listener*> loopsReported_;
     std::vector<std::string> arr_parent_clear_events_;
     std::vector<std::string> nextParentClearEvents_;
 

@@ -176,9 +176,22 @@ void PrototypeModule::run(const ModuleScript::Listener& listener, const List& ar
 void PrototypeModule::runFirst(const ModuleScript::Listeners& listeners,
                                std::string_view closeValue) {
     const auto found = std::ranges::find(listeners, closeValue, &ModuleScript::Listener::event);
-    if (found != listeners.end()) {
-        run(*found);
+    if (found == listeners.end()) {
+        return;
     }
+    // Its action raised the close value that it answers, or started what raises it at once: run
+    // again, it would do so without end.
+    if (std::ranges::count(runningListeners_, &*found) > 0) {
+        if (std::ranges::count(loopsReported_, &*found) == 0) {
+            loopsReported_.push_back(&*found);
+            reportFault("runs the listener of " + std::string(closeValue) +
+                        " again from inside itself");
+        }
+        return;
+    }
+    runningListeners_.push_back(&*found);
+    run(*found);
+    std::erase(runningListeners_, &*found);
 }
 
 List PrototypeModule::evaluate(const ModuleScript::Parameters& parameters) const {

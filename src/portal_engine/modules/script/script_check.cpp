@@ -60,6 +60,10 @@ private:
             if (given(form, "class")) {
                 expect(classes.hasForm(form.source), form.source);
             }
+            // A dialog is made from its first skin.
+            if (form.skins.empty()) {
+                faults.push_back("gives " + form.id + " no skin");
+            }
         }
         for (const auto& gate : script_.gates) {
             if (!given(gate, "class")) {

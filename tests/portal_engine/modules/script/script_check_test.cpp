@@ -139,7 +139,8 @@ TEST_F(ScriptCheckTest, WhatAScriptGetsWrongIsSaidAsSuch) {
           ":form:alert:set:error_remoting_get_leader_board_key"}},
         {"dialog given twice",
          "<forms>",
-         "<forms><form><id>:form:alert</id><class>FormAlert</class></form>",
+         "<forms><form><id>:form:alert</id><class>FormAlert</class>"
+         "<skins><skin>forms.forms_skins</skin></skins></form>",
          {"gives the id :form:alert twice"}},
         {"set given twice",
          "<id>:set:error_remoting_submit_score</id>",
@@ -154,6 +155,10 @@ TEST_F(ScriptCheckTest, WhatAScriptGetsWrongIsSaidAsSuch) {
          "<class>GameGateway</class>",
          "",
          {"gives :gateway:game no class"}},
+        {"dialog without its skin",
+         "<skins><skin>forms.forms_skins</skin></skins>",
+         "",
+         {"gives :form:alert no skin"}},
         {"sub-module without its getter",
          "<get>module_login</get>",
          "",
@@ -177,7 +182,7 @@ TEST_F(ScriptCheckTest, WhatAScriptGetsWrongIsSaidAsSuch) {
 }
 
 TEST_F(ScriptCheckTest, EveryCycleOfSubModulesIsFoundOnceAndReadsFromItsLeastGetter) {
-    const auto scriptRunning = [](std::vector<std::string_view> getters) {
+    const auto scriptRunning = [](const std::vector<std::string_view>& getters) {
         std::string modules;
         for (const auto getter : getters) {
             modules += fmt::format("<module><id>:module:{0}</id><get>{0}</get></module>", getter);
