@@ -72,20 +72,30 @@ TEST_F(SurvivalBoard, ItsNumbersStopAtTheLargestASaveHolds) {
         place(row, column);
     }
     EXPECT_EQ(board(), ". . 2 2 / . / . . 2 / . / . . 2");
+    // A poison whose count cannot rise is not sold: the money, the count and the save stay.
+    const std::string before = toJson(readStore(kSurvivalStore));
     press(kShop);
     pressWhenReady("UnitBonusPoison");
+    wait(kTurnMs);
+    EXPECT_EQ(screens(), "GameForm,Shop");
+    EXPECT_EQ(number("money"), kLargest);
+    EXPECT_EQ(charges('P'), kLargest);
+    EXPECT_EQ(toJson(readStore(kSurvivalStore)), before);
+    pressWhenReady("UnitBonusTablet");
     waitUntilGone("Shop");
 
     const Value saved = readStore(kSurvivalStore);
     EXPECT_EQ(saved["score"].toInt(), kLargest);
-    EXPECT_EQ(saved["money"].toInt(), kLargest - 1200);
+    EXPECT_EQ(saved["money"].toInt(), kLargest - 2000);
     EXPECT_EQ(saved["steps"].toInt(), kLargest);
     EXPECT_EQ(saved["bonuses"]["UnitBonusPoison"]["count"].toInt(), kLargest);
+    EXPECT_EQ(saved["bonuses"]["UnitBonusTablet"]["count"].toInt(), 2);
     EXPECT_TRUE(game::SavedGame::isPossible(saved.record(), game::location()));
 
     continueAfterARestart();
     EXPECT_EQ(number("score"), kLargest);
     EXPECT_EQ(charges('P'), kLargest);
+    EXPECT_EQ(charges('T'), 2);
     EXPECT_EQ(board(), ". . 2 2 / . / . . 2 / . / . . 2");
     EXPECT_THAT(reports, Not(Contains(HasSubstr("set aside"))));
 }

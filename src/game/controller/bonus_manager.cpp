@@ -1,5 +1,7 @@
 #include "game/controller/bonus_manager.h"
 
+#include <limits>
+
 #include "game/controller/game_field_manager.h"
 #include "game/controller/levels_manager.h"
 #include "game/controller/particle_manager.h"
@@ -107,6 +109,10 @@ bool BonusManager::isActiveBonus(std::string_view id) const {
 void BonusManager::updateBonusesValue(std::shared_ptr<const IPropertySet> properties) {
     gameProxy().dispatcher.dispatchEvent(
         GameEvents(GameEvents::UPDATE_BONUSES_VALUE, std::move(properties)));
+}
+
+bool BonusManager::canAddCharge(std::string_view id) const {
+    return valueByName(state_->dicBonusCount, id) < std::numeric_limits<int>::max();
 }
 
 void BonusManager::addCharge(std::string_view id) {

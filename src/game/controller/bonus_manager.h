@@ -33,6 +33,8 @@ public:
 
     /// Raises a stock event.
     static void updateBonusesValue(std::shared_ptr<const IPropertySet> properties);
+    /// Whether one more charge of `id` can be counted: a count at the largest stays there.
+    bool canAddCharge(std::string_view id) const;
     /// Adds one bought charge.
     static void addCharge(std::string_view id);
     /// For a new game: no charges, and no grant given.

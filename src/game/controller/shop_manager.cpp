@@ -23,6 +23,11 @@ constexpr double kDimmedAlpha = 0.6;
 /// In one write, so that a kill keeps both the goods and their price or neither. The price is paid
 /// last, when a bought unit already waits in the queue, where the save gives it back until the
 /// unit has been placed.
+bool canDeliver(std::string_view id) {
+    return UnitsManager::isBonus(id) ? BonusManager::getInstanse().canAddCharge(id)
+                                     : UnitsManager::getInstance().canTakePurchase(id);
+}
+
 void deliverAndPay(std::string_view id, int price) {
     const StorageDataManager::OneWrite oneWrite;
     if (UnitsManager::isBonus(id)) {
@@ -55,6 +60,10 @@ bool ShopManager::buyUnit(std::string_view id) const {
     }
     if (item->price > global().money) {
         slowAlphaShop(true);
+        return false;
+    }
+    // What cannot be delivered is not sold: the money stays, and so does the shop.
+    if (!canDeliver(id)) {
         return false;
     }
     deliverAndPay(id, item->price);

@@ -21,7 +21,8 @@ public:
     static bool isShopItemAvailable(std::string_view id);
 
     /// Pays, delivers and closes the shop. With too little money it only dims the shop; once the
-    /// level is over it does nothing.
+    /// level is over, or when the goods cannot be delivered (a bonus count at the largest, no queue
+    /// to take a unit), it does nothing.
     bool buyUnit(std::string_view id) const;
     static void slowAlphaShop(bool dim = false);
 

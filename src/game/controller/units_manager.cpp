@@ -115,12 +115,21 @@ void UnitsManager::updateUnitsBoard(const UnitPtr& unit) {
     setUnitsToTweenOnPositions();
 }
 
+bool UnitsManager::canTakePurchase(std::string_view id) const {
+    return GameUnitsRepository::getUnitInfoById(id) != nullptr && contBoard_ &&
+           std::ranges::any_of(arrUnitsInBoard_,
+                               [this](const UnitPtr& unit) { return !isAway(*unit); });
+}
+
 void UnitsManager::addUnitToQueue(std::string_view id, int price) {
+    if (!canTakePurchase(id)) {
+        return;
+    }
     const UnitPtr bought = GameUnitsRepository::getElementMcById(id);
     // The back unit, unless purchases have pushed the one in the player's hand that far.
     const auto pushedOff = std::ranges::find_if(
         arrUnitsInBoard_, [this](const UnitPtr& unit) { return !isAway(*unit); });
-    if (!bought || !contBoard_ || pushedOff == arrUnitsInBoard_.end()) {
+    if (!bought) {
         return;
     }
     juggler().cancel(**pushedOff);

@@ -30,6 +30,9 @@ public:
     void restartQueue();
     /// `unit` has been placed or used. The queue advances if, and only if, it came from there.
     void updateUnitsBoard(const UnitPtr& unit);
+    /// Whether `addUnitToQueue` would take the unit `id`: a known unit, a queue on the screen, and
+    /// a unit in the queue that the purchase can push to the stash.
+    bool canTakePurchase(std::string_view id) const;
     /// Puts a bought unit at the front. The back unit waits in the stash for the next advance.
     void addUnitToQueue(std::string_view id, int price);
     /// The price of the bought units that still wait in the queue or the stash. The queue is not

@@ -181,8 +181,16 @@ private:
     }
 
     void enterAnyGame() {
-        findTheMainMenu();
-        perform("wait 800");
+        // The menu is looked for again after the pause: a portal window, such as the error of a
+        // request that failed meanwhile, may have opened over it.
+        constexpr int kLooks = 20;
+        for (int look = 1; look == 1 || !isAtTheMainMenu(); ++look) {
+            if (look > kLooks) {
+                refuse("the main menu does not stay in reach");
+            }
+            findTheMainMenu();
+            perform("wait 800");
+        }
         perform(fmt::format("press {}", kPlay));
         perform("wait 800");
         if (!shows(kBack) && !state("modal").toFlag()) {

@@ -30,6 +30,8 @@ void BonusPanel::updateIfLoaded(const BonusRecord& record) {
         count_ = *saved;
         setAvailable(true);
         showCount();
+        // The shop asks the count before the first stock event of the game.
+        BonusManager::getInstanse().state().dicBonusCount[bname_] = count_;
     }
 }
 
