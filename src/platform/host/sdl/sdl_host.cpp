@@ -17,6 +17,7 @@
 #include "platform/net/http.h"
 #include "platform/services/page_bridge.h"
 #include "platform/services/services.h"
+#include "platform/store/picture_decoder.h"
 
 namespace platform {
 namespace {
@@ -101,12 +102,13 @@ void SdlHost::run() {
 
 bool SdlHost::mayDoze() const {
     return minimized_ || (stillFrames_ >= kStillFramesBeforeDozing && !http().busy() &&
-                          !scheduler().waitsForFrames());
+                          !pictureDecoder().busy() && !scheduler().waitsForFrames());
 }
 
 void SdlHost::runFrameWithInput(double stepMs) {
     handleEvents();
     http().poll();
+    pictureDecoder().poll();
     runFrame(stepMs);
     // The run's clock leaves out stalls and the machine's sleep; the date must not.
     scheduler().setEpochMs(wallClockMs());
