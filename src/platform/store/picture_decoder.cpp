@@ -12,15 +12,15 @@ void PictureDecoder::decode(Bytes file, Decode decode, Callback<std::shared_ptr<
     pending_.push_back({std::move(pixels), std::move(done)});
 }
 
-void PictureDecoder::poll() {
-    handOver(false);
+bool PictureDecoder::poll() {
+    return handOver(false);
 }
 
 void PictureDecoder::settle() {
     handOver(true);
 }
 
-void PictureDecoder::handOver(bool waiting) {
+bool PictureDecoder::handOver(bool waiting) {
     std::vector<Pending> done;
     for (auto next = pending_.begin(); next != pending_.end();) {
         const bool finished =
@@ -37,6 +37,7 @@ void PictureDecoder::handOver(bool waiting) {
         auto pixels = picture.pixels.get();
         picture.done(pixels ? std::make_shared<Bitmap>(std::move(*pixels)) : nullptr);
     }
+    return !done.empty();
 }
 
 PictureDecoder& pictureDecoder() {

@@ -14,8 +14,8 @@ namespace platform {
 
 /// Turns picture files into bitmaps away from the frames, as a large picture takes longer to
 /// decode than a frame lasts. Only the decoding runs on a thread of its own, from bytes to pixels;
-/// the bitmap is made and the callback called on the run's thread, when the host's loop polls, on
-/// a later frame than the one that asked.
+/// the bitmap is made and the callback called on the run's thread when the host's loop polls,
+/// after the frame that asked.
 class PictureDecoder {
 public:
     /// Gives the pixels of a file, or nothing when it is no such picture. Any thread may run it.
@@ -33,8 +33,9 @@ public:
 
     /// For the host: whether a picture has been asked for and not yet handed over.
     bool busy() const { return !pending_.empty(); }
-    /// For the host: calls back for the decodings that are done, in the order they were asked.
-    void poll();
+    /// For the host: calls back for the decodings that are done, in the order they were asked;
+    /// true when there were any.
+    bool poll();
     /// For a host with a virtual clock: waits for every decoding asked so far and calls back for
     /// each, so that a picture always comes on the frame after the one that asked for it.
     void settle();
@@ -47,7 +48,7 @@ private:
 
     /// Takes out those that are done before calling any back, so that a picture asked for by a
     /// callback comes on a later turn of the loop.
-    void handOver(bool waiting);
+    bool handOver(bool waiting);
 
     std::deque<Pending> pending_;
 };
