@@ -134,7 +134,7 @@ class Display:
 class Run:
     """One launch of the game. `figures` fills as it goes."""
 
-    def __init__(self, stack, options, places):
+    def __init__(self, stack, options, places, arguments=()):
         self.figures = {}
         self._places = places
         self._display = Display(stack)
@@ -145,7 +145,7 @@ class Run:
         self._launched = time.monotonic()
         self._game = stack.enter_context(running(
             [options.programs / "ostrevane", "--screen", f"{WIDTH}x{HEIGHT}", "--language", "en",
-             "--data-dir", self._data], env=environment, stderr=subprocess.DEVNULL))
+             "--data-dir", self._data, *arguments], env=environment, stderr=subprocess.DEVNULL))
 
     def measure(self):
         self._start()
@@ -255,6 +255,103 @@ class Run:
         return int(status.split("VmHWM:")[1].split()[0]) / 1024
 
 
+# After the runs above, offline and against a development portal on loopback, one launch more rests
+# on each screen that waits for the player and counts the frames that it draws meanwhile: a window
+# should draw none while nothing that can be seen moves. Each screen comes with the steps that
+# lead on to the next: a name is pressed, a pair of numbers moves the pointer there.
+TOP_EDGE = [(WIDTH // 2, HEIGHT // 2), (WIDTH // 2, 2)]  # slides the portal's top panel out
+RESTING_SCENES = [
+    ("first screen", [PORTAL_PLAY]),
+    ("main menu", ["_AssetMainMenuSettingsBtn"]),
+    ("settings", ["closeBtn", PLAY, CONTINUE]),
+    ("play screen", ["_AssetGameHelpBtn"]),
+    ("help", [CLOSE, SHOP]),
+    ("shop", [CLOSE]),
+]
+PORTAL_SCENES = [
+    ("first screen", [PORTAL_PLAY]),
+    ("main menu", [*TOP_EDGE, "btn_pause"]),
+    ("pause dialog", ["btn_play", *TOP_EDGE, "btn_login"]),
+    ("sign-in dialog", ["btn_close"]),
+]
+
+
+@contextmanager
+def development_portal(programs):
+    """A portal on loopback; gives the game's options that lead to it."""
+    with tempfile.TemporaryDirectory() as folder, running(
+            [programs / "dev-portal", "--setup-dir", folder], stdout=subprocess.PIPE) as portal:
+        portal.stdout.readline()  # it greets once it listens
+        yield ["--settings", f"{folder}/settings.json", "--overlay", f"{folder}/overlay"]
+
+
+def timeline(scenes):
+    """What happens when, the same in the pilot and in the window. Waits are in seconds."""
+    events = [("wait", LOADING)]
+    for scene, onwards in scenes:
+        events.append(("rest", scene))
+        for step in onwards:
+            events += [("move", step)] if isinstance(step, tuple) else [("wait", SETTLING),
+                                                                        ("press", step)]
+        events.append(("wait", INTRO))
+    return events
+
+
+def find_resting_places(programs, events, arguments):
+    """Where the buttons that the route presses are, as the pilot sees them at the same times."""
+    lines = {"wait": lambda seconds: f"wait {seconds * 1000}",
+             "rest": lambda _: f"wait {SAMPLE * 1000}",
+             "move": lambda point: f"move {point[0]} {point[1]}",
+             "press": lambda name: f"tree\npress {name}"}
+    script = "".join(lines[kind](what) + "\n" for kind, what in events)
+    with saved_game() as data:
+        output = subprocess.run([programs / "ostrevane-pilot", "--data-dir", data, *arguments],
+                                input=script, capture_output=True, text=True, check=True).stdout
+    answers = [json.loads(line) for line in output.splitlines()]
+    for answer in answers:
+        if not answer["ok"]:
+            raise SystemExit(f"the route through the resting screens has changed: {answer['error']}")
+    trees = [answer["objects"] for answer in answers if "objects" in answer]
+    names = [what for kind, what in events if kind == "press"]
+    found = [[seen for seen in tree if seen["name"] == name][-1] for name, tree in zip(names, trees)]
+    return [(round(seen["x"] + seen["w"] / 2), round(seen["y"] + seen["h"] / 2)) for seen in found]
+
+
+class RestingRun(Run):
+    """One launch that waits on each screen that waits for the player, and counts its frames."""
+
+    def __init__(self, stack, options, events, places, arguments):
+        super().__init__(stack, options, {}, arguments)
+        self._events = events
+        self._places = iter(places)
+
+    def measure(self):
+        for kind, what in self._events:
+            if kind == "wait":
+                time.sleep(what)
+            elif kind == "rest":
+                self._rest(what)
+            elif kind == "move":
+                self._display.xdotool("mousemove", *what)
+            else:
+                self._display.xdotool("mousemove", *next(self._places), "mousedown", 1,
+                                      "mouseup", 1)
+        return self.figures
+
+
+def measure_resting(options, scenes, portal):
+    """The frames drawn and the share of a core in each resting scene, over the runs."""
+    events = timeline(scenes)
+    with ExitStack() as stack:
+        arguments = stack.enter_context(development_portal(options.programs)) if portal else []
+        places = find_resting_places(options.programs, events, arguments)
+        runs = []
+        for _ in range(options.runs):
+            with ExitStack() as run:
+                runs.append(RestingRun(run, options, events, places, arguments).measure())
+        return runs
+
+
 def print_table(runs):
     print(f"{'':40}{'median':>10}{'least':>10}{'most':>10}")
     for name in runs[0]:
@@ -275,6 +372,10 @@ def main():
         with ExitStack() as stack:
             runs.append(Run(stack, options, places).measure())
     print_table(runs)
+    print(f"\nat rest, {SAMPLE} s on each screen that waits for the player")
+    print_table(measure_resting(options, RESTING_SCENES, portal=False))
+    print("\nthe same, with a development portal on loopback")
+    print_table(measure_resting(options, PORTAL_SCENES, portal=True))
 
 
 if __name__ == "__main__":

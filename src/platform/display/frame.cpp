@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/scheduler.h"
+#include "platform/display/covered_items.h"
 #include "platform/display/renderer.h"
 #include "platform/display/runtime_stage.h"
 #include "platform/tween/tweener.h"
@@ -47,6 +48,7 @@ void buildDrawList(DrawList& list, const Matrix& toTarget) {
     }
     stage.renderContent(list, {.transform = stage.toScreen().then(toTarget),
                                .clip = toTarget.apply(stage.screen())});
+    leaveOutCovered(list);
 }
 
 }  // namespace platform

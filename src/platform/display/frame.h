@@ -12,6 +12,7 @@ double frameIntervalMs();
 void runFrame(double elapsedMs);
 
 /// Replaces `list` by the picture of the whole screen, mapped from screen pixels by `toTarget`.
+/// What opaque items wholly cover is left out.
 void buildDrawList(DrawList& list, const Matrix& toTarget = {});
 
 }  // namespace platform
