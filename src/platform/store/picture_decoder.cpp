@@ -21,16 +21,13 @@ void PictureDecoder::settle() {
 }
 
 bool PictureDecoder::handOver(bool waiting) {
+    // One that is done waits for those asked before it, so that a small picture never overtakes
+    // a large one.
     std::vector<Pending> done;
-    for (auto next = pending_.begin(); next != pending_.end();) {
-        const bool finished =
-            waiting || next->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (finished) {
-            done.push_back(std::move(*next));
-            next = pending_.erase(next);
-        } else {
-            ++next;
-        }
+    while (!pending_.empty() && (waiting || pending_.front().pixels.wait_for(std::chrono::seconds(
+                                                0)) == std::future_status::ready)) {
+        done.push_back(std::move(pending_.front()));
+        pending_.pop_front();
     }
     for (Pending& picture : done) {
         // Rethrows here, on the run's thread, what the decoding threw.
