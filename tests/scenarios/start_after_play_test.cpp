@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/scheduler.h"
+#include "platform/store/picture_decoder.h"
 #include "support/scenario.h"
 
 namespace {
@@ -61,6 +64,27 @@ TEST_F(StartAfterPlay, TheIntroTheSplashAndTheMenuComeInTurnWithTheirEvents) {
         testing::ElementsAre("shows intro", "analytics api", "api_event event_api_initialised",
                              "analytics click", "shows splash", "analytics initialized",
                              "sound AssetMusicMenu", "shows splash menu", "shows menu"));
+}
+
+/// The threads of this process.
+std::ptrdiff_t threadsRunning() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+}
+
+TEST_F(StartAfterPlay, AnAppEndedWhilePicturesAreDecodedLeavesNoThreadBehind) {
+    for (const char* platform : {"browser", "desktop"}) {
+        const auto before = threadsRunning();
+        launch({"--platform", platform});
+        if (std::string_view(platform) == "desktop") {
+            pressWhenReady("PlayButton");
+        }
+        ASSERT_TRUE(waitUntil([] { return pictureDecoder().busy(); })) << platform;
+
+        quit();
+
+        EXPECT_EQ(threadsRunning(), before) << platform;
+    }
 }
 
 }  // namespace
