@@ -5,6 +5,7 @@
 #include "platform/codec/picture.h"
 #include "platform/core/log.h"
 #include "platform/store/files.h"
+#include "platform/store/picture_decoder.h"
 
 namespace addons {
 
@@ -37,12 +38,17 @@ void ApplicationFiles::asyncLoadAtf(std::string_view path, const BytesReceiver& 
 
 void ApplicationFiles::asyncLoadImage(std::string_view path,
                                       const Callback<std::shared_ptr<Bitmap>>& complete) {
-    const auto decode = [path = std::string(path), complete](const std::optional<Bytes>& bytes) {
-        auto picture = bytes ? decodePicture(*bytes) : nullptr;
-        if (bytes && !picture) {
-            debugLog("Error asyncLoadImage. Not a picture: " + path);
-        }
-        complete(std::move(picture));
+    // A missing file goes through the decoder too, so that pictures come in the order asked.
+    const auto decode = [path = std::string(path), complete](std::optional<Bytes> bytes) {
+        const bool found = bytes.has_value();
+        const auto onPicture = [path, complete, found](std::shared_ptr<Bitmap> picture) {
+            if (found && !picture) {
+                debugLog("Error asyncLoadImage. Not a picture: " + path);
+            }
+            complete(std::move(picture));
+        };
+        pictureDecoder().decode(std::move(bytes).value_or(Bytes()), decodePicturePixels,
+                                {complete.owner(), onPicture});
     };
     asyncLoadBytes(path, {complete.owner(), decode});
 }

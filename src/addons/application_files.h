@@ -19,6 +19,7 @@ struct ApplicationFiles {
     static void asyncLoadBytes(std::string_view path, const BytesReceiver& complete);
     /// The bytes of a compressed texture.
     static void asyncLoadAtf(std::string_view path, const BytesReceiver& complete);
+    /// The picture is decoded away from the frames, and comes some frames after the file.
     static void asyncLoadImage(
         std::string_view path,
         const platform::Callback<std::shared_ptr<platform::Bitmap>>& complete);

@@ -23,6 +23,21 @@ bool isGiven(const PictureSource& source) {
     return path ? !path->empty() : std::get<0>(source) != nullptr;
 }
 
+/// The part of the picture, so scaled and moved, that falls into the area. A picture that is the
+/// area's size already is that part itself, and copying it would take a frame's time.
+std::shared_ptr<const Bitmap> fitted(const std::shared_ptr<const Bitmap>& source, double scale,
+                                     Point shift, const Rect& area) {
+    const bool fits = scale == 1 && shift.x == 0 && shift.y == 0 && source->width() == area.width &&
+                      source->height() == area.height;
+    if (fits) {
+        return source;
+    }
+    const auto bitmap = std::make_shared<Bitmap>(toInt32(area.width), toInt32(area.height));
+    paint(source, *bitmap,
+          Matrix::scaling(scale, scale).then(Matrix::translation(shift.x, shift.y)));
+    return bitmap;
+}
+
 }  // namespace
 
 void Splash::show(const Place& place, const PictureSource& picture, const PictureSource& border,
@@ -106,10 +121,7 @@ void Splash::drawBorder(const Picture& art) {
 
 std::shared_ptr<Image> Splash::addImage(const Picture& source, double scale, Point shift,
                                         const Rect& area) const {
-    const auto bitmap = std::make_shared<Bitmap>(toInt32(area.width), toInt32(area.height));
-    paint(source, *bitmap,
-          Matrix::scaling(scale, scale).then(Matrix::translation(shift.x, shift.y)));
-    auto image = place_.stage->add<Image>(Texture::fromBitmap(bitmap));
+    auto image = place_.stage->add<Image>(Texture::fromBitmap(fitted(source, scale, shift, area)));
     image->setPosition({area.x, area.y});
     image->touchable = false;
     return image;

@@ -9,15 +9,14 @@
 #include "game/core/game_facade.h"
 #include "game/data/constants.h"
 #include "game/data/global.h"
+#include "game/embedded_splash.h"
 #include "game/game_atlas_depositary.h"
 #include "game/ui/assets.h"
 #include "game/view/game_wrapper.h"
-#include "platform/codec/picture.h"
 #include "platform/display/input/pointer_event.h"
 #include "platform/display/renderer.h"
 #include "platform/display/runtime_stage.h"
 #include "platform/settings/settings.h"
-#include "platform/store/files.h"
 #include "portal_api/tavrolin_api.h"
 
 using namespace platform;
@@ -32,12 +31,11 @@ using AddonsEvents = addons::KelvarixGameFrameworkAddonsEvents;
 
 /// On the web the picture itself, which shows at once. On a device, and where it cannot be read,
 /// its file: the framework loads that, or reports it and starts without.
-addons::PictureSource splashPicture(const std::string& path) {
-    const auto file = isOnWeb() ? findPackaged(path) : std::nullopt;
-    if (auto picture = file ? decodePicture(*file) : nullptr) {
+addons::PictureSource splashPicture(std::string_view path) {
+    if (auto picture = isOnWeb() ? EmbeddedSplash::take(path) : nullptr) {
         return picture;
     }
-    return path;
+    return std::string(path);
 }
 
 void openGamePage() {
@@ -69,8 +67,8 @@ void Ostrevane::handlerIni() {
 
     Addons& framework = Addons::instance();
     framework.setResolution({0, 0, kDesignWidth, kDesignHeight});
-    framework.ini(runtimeStage(), settings().store_id, splashPicture("preroll/preroll.png"),
-                  splashPicture("preroll/preroll2.png"), Assets::getDescriptorXML());
+    framework.ini(runtimeStage(), settings().store_id, splashPicture(EmbeddedSplash::kPicture),
+                  splashPicture(EmbeddedSplash::kBorder), Assets::getDescriptorXML());
     TavrolinApi::navigateTo(TavrolinApiLinks::TO_GAME_WALKTHROUGH);
 
     framework.setRenderer(std::make_shared<Renderer>(std::make_shared<GameWrapper>()));

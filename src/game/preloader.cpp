@@ -1,6 +1,7 @@
 #include "game/preloader.h"
 
 #include "game/controller/publisher_services.h"
+#include "game/embedded_splash.h"
 #include "game/ostrevane.h"
 #include "platform/display/runtime_stage.h"
 #include "portal_api/tavrolin_api.h"
@@ -19,6 +20,9 @@ void Preloader::startPortal() {
     TavrolinApi::ini(&runtimeStage(), TavrolinApiPortals::PEMBRISKO, std::nullopt,
                      Ostrevane::kPortalName, /*multilanguage=*/false, /*playButton=*/isOnWeb());
     TavrolinApi::addEventListener(TavrolinApiEvent::API_INITIALISED, this, &Preloader::startup);
+    if (isOnWeb()) {
+        EmbeddedSplash::prepare();
+    }
 }
 
 void Preloader::startup() {

@@ -17,10 +17,14 @@
 #include "bench/session.h"
 #include "pilot/sighting.h"
 #include "platform/codec/amf_packet.h"
+#include "platform/codec/picture.h"
+#include "platform/core/run.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/frame.h"
 #include "platform/display/sprite.h"
 #include "platform/net/http.h"
+#include "platform/store/files.h"
+#include "platform/store/picture_decoder.h"
 
 using namespace platform;
 using benchmark::Counter;
@@ -51,6 +55,10 @@ constexpr int kRowsSurelyRefused = 1 << 20;
 constexpr int kScrollFrames = 60;
 /// Longer than a dialog takes to fade out.
 constexpr double kClosingMs = 1000;
+/// The pictures that the start shows: the splash, its border and the atlases.
+constexpr std::string_view kStartPictures[] = {"preroll/preroll.png", "preroll/preroll2.png",
+                                               "dep/png/assets_1.png", "dep/png/assets_2.png",
+                                               "dep/png/assets_3.png"};
 
 enum class Scene { Menu, FullBoard };
 
@@ -75,6 +83,20 @@ void reportGameTime(State& state, double milliseconds) {
 void startUp(State& state) {
     for ([[maybe_unused]] auto round : state) {
         const Session session;
+    }
+}
+
+/// Decoding the pictures that the start shows, one after another on one thread.
+void decodeStartPictures(State& state) {
+    const Run run;
+    std::vector<Bytes> files;
+    for (const std::string_view path : kStartPictures) {
+        files.push_back(readPackaged(path));
+    }
+    for ([[maybe_unused]] auto round : state) {
+        for (const Bytes& file : files) {
+            benchmark::DoNotOptimize(decodePicture(file));
+        }
     }
 }
 
@@ -342,6 +364,7 @@ void mergeCatalogue(State& state) {
         const auto written = storeWritten(session.dataFolder());
         const double begun = threadMs();
         http().poll();
+        pictureDecoder().poll();
         runFrame(frameIntervalMs());
         const double spentMs = threadMs() - begun;
         const bool wrote = storeWritten(session.dataFolder()) != written;
@@ -470,6 +493,7 @@ BENCHMARK(openCatalogue)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(largestReplies)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(startUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeStartPictures)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(headlessFrame, menu, Scene::Menu)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(headlessFrame, fullBoard, Scene::FullBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(windowFrame, menu, Scene::Menu)->Unit(benchmark::kMicrosecond);

@@ -3,7 +3,9 @@
 
 Each run passes the portal's screens, rests on the main menu, is minimised, and continues the saved
 game of full_board/: it opens and closes the shop, sets off merges and leaves through the curtain.
-Frames are counted as they reach the X server. docs/performance.md explains the figures.
+Frames are counted as they reach the X server; from Play to the menu, where the splash stands still
+while the game loads, perf times them as the game's thread wakes for each. docs/performance.md
+explains the figures.
 """
 
 import argparse
@@ -40,6 +42,9 @@ CURTAIN = 1.2
 DIALOG_ROUNDS = 4
 # One frame reaches the server as a burst of rectangles; a pause of this length ends it.
 BURST_MS = 3
+# How often the start is looked at for a change on the screen, and how long perf takes to attach.
+LOOK_AGAIN = 0.005
+TRACER_ATTACHING = 0.3
 
 
 @contextmanager
@@ -169,8 +174,39 @@ class Run:
                 time.sleep(0.002)
             self.figures[f"{figure}, ms"] = (time.monotonic() - self._launched) * 1000
         time.sleep(LOADING)
-        self._click(PORTAL_PLAY)
-        time.sleep(INTRO)
+        self._play()
+
+    def _play(self):
+        """Presses the portal's Play button, and times the frames until the main menu rests.
+
+        Between frames the game's thread sleeps, and perf notes each time it wakes, without
+        stopping it. A frame that overruns its time is followed by the next without a sleep, so the
+        longest time from one wake to the next is at least the longest frame. The splash stands
+        still while the game loads: the menu's first frame is the change that ends the longest
+        pause, and the menu rests once the screen stops changing."""
+        with tempfile.TemporaryDirectory() as folder:
+            record = Path(folder) / "wakes"
+            with running(["perf", "record", "--quiet", "-e", "syscalls:sys_exit_clock_nanosleep",
+                          "-k", "CLOCK_MONOTONIC", "-t", str(self._game.pid), "-o", record],
+                         stderr=subprocess.DEVNULL):
+                time.sleep(TRACER_ATTACHING)
+                self._display.take_frames()
+                pressed = time.monotonic()
+                changes = [pressed]
+                self._click(PORTAL_PLAY)
+                while time.monotonic() < pressed + INTRO:
+                    if self._display.take_frames():
+                        changes.append(time.monotonic())
+                    time.sleep(LOOK_AGAIN)
+            times = subprocess.run(["perf", "script", "-i", record, "-F", "time"],
+                                   capture_output=True, text=True, check=True).stdout
+        wakes = [wake for wake in (float(line.rstrip(":")) for line in times.split())
+                 if pressed <= wake <= changes[-1]]
+        pause = max(range(1, len(changes)), key=lambda after: changes[after] - changes[after - 1])
+        self.figures["from Play to the menu's first frame, s"] = changes[pause] - pressed
+        self.figures["from Play to the resting menu, s"] = changes[-1] - pressed
+        self.figures["from Play to the menu: longest frame, ms"] = max(
+            (later - earlier) * 1000 for earlier, later in zip(wakes, wakes[1:]))
 
     def _rest(self, scene):
         self._display.take_frames()

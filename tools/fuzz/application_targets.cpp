@@ -21,6 +21,7 @@
 #include "platform/core/strings.h"
 #include "platform/display/frame.h"
 #include "platform/net/http.h"
+#include "platform/store/picture_decoder.h"
 #include "platform/store/store.h"
 
 namespace fuzz {
@@ -51,6 +52,7 @@ app::Options optionsFor(Platform platform) {
 void pass(double milliseconds) {
     for (double passed = 0; passed < milliseconds; passed += kFrameMs) {
         http().settle(kRequestGraceMs);
+        pictureDecoder().settle();
         runFrame(kFrameMs);
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/core/numbers.h"
 #include "platform/display/painter.h"
 #include "platform/display/symbols/symbol_library.h"
+#include "platform/store/picture_decoder.h"
 
 namespace addons {
 
@@ -125,8 +126,13 @@ void Depositary::loadImage(const Xml& description, std::string_view pathPattern)
         loadNext();
     };
     if (Addons::instance().usesCompressedTextures()) {
-        const auto onBytes = [onImage](const std::optional<Bytes>& bytes) {
-            onImage(bytes ? decodeAtf(*bytes) : nullptr);
+        // The upload goes on without waiting, and the atlas is made once it is done.
+        const auto onBytes = [this, onImage](std::optional<Bytes> bytes) {
+            if (!bytes) {
+                onImage(nullptr);
+                return;
+            }
+            pictureDecoder().decode(std::move(*bytes), decodeAtfPixels, {this, onImage});
         };
         Addons::asyncLoadAtf(path, {this, onBytes});
     } else {

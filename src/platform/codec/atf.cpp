@@ -29,17 +29,25 @@ Bytes encodeAtf(const Bitmap& bitmap) {
 }
 
 std::shared_ptr<Bitmap> decodeAtf(ByteView file) {
+    auto pixels = decodeAtfPixels(file);
+    return pixels ? std::make_shared<Bitmap>(std::move(*pixels)) : nullptr;
+}
+
+std::optional<PixelBlock> decodeAtfPixels(ByteView file) {
     ByteReader header(file);
     const std::string_view mark = asText(header.take(kMark.size()));
     const int width = header.u16();
     const int height = header.u16();
     if (mark != kMark || !isPictureSizeAllowed(width, height)) {
-        return nullptr;
+        return std::nullopt;
     }
-    auto bitmap = std::make_shared<Bitmap>(width, height);
-    const auto pixels = bitmap->editPixels();
+    std::optional<PixelBlock> block(std::in_place, width, height);
+    const auto pixels = block->pixels();
     const std::span target(reinterpret_cast<std::uint8_t*>(pixels.data()), pixels.size_bytes());
-    return decompressZlibInto(header.rest(), target) ? bitmap : nullptr;
+    if (!decompressZlibInto(header.rest(), target)) {
+        return std::nullopt;
+    }
+    return block;
 }
 
 }  // namespace platform

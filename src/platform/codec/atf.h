@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/core/bitmap.h"
 #include "platform/core/bytes.h"
@@ -13,5 +14,7 @@ Bytes encodeAtf(const Bitmap& bitmap);
 
 /// Null when the file is no such image, is damaged, or is too large.
 std::shared_ptr<Bitmap> decodeAtf(ByteView file);
+/// The same image's pixels, made on any thread; nothing where `decodeAtf` gives null.
+std::optional<PixelBlock> decodeAtfPixels(ByteView file);
 
 }  // namespace platform

@@ -16,6 +16,11 @@ bool isPictureSizeAllowed(std::int64_t width, std::int64_t height) {
 }
 
 std::shared_ptr<Bitmap> decodePicture(ByteView file) {
+    auto pixels = decodePicturePixels(file);
+    return pixels ? std::make_shared<Bitmap>(std::move(*pixels)) : nullptr;
+}
+
+std::optional<PixelBlock> decodePicturePixels(ByteView file) {
     return asText(file).starts_with(kPngMark) ? decodePng(file) : decodeJpeg(file);
 }
 

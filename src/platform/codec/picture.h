@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/core/bitmap.h"
 #include "platform/core/bytes.h"
@@ -14,6 +15,9 @@ bool isPictureSizeAllowed(std::int64_t width, std::int64_t height);
 
 /// A PNG or JPEG file's picture; null when it is neither, is damaged, or is too large.
 std::shared_ptr<Bitmap> decodePicture(ByteView file);
+/// The same picture's pixels, made on any thread and going over each pixel once; nothing where
+/// `decodePicture` gives null.
+std::optional<PixelBlock> decodePicturePixels(ByteView file);
 
 Bytes encodePng(const Bitmap& bitmap);
 

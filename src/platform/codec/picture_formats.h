@@ -1,7 +1,7 @@
 #pragma once
 
 #include <bit>
-#include <memory>
+#include <optional>
 
 #include "platform/core/bitmap.h"
 #include "platform/core/bytes.h"
@@ -13,7 +13,7 @@ namespace platform {
 
 static_assert(std::endian::native == std::endian::little, "a pixel's bytes are B, G, R, A");
 
-std::shared_ptr<Bitmap> decodePng(ByteView file);
-std::shared_ptr<Bitmap> decodeJpeg(ByteView file);
+std::optional<PixelBlock> decodePng(ByteView file);
+std::optional<PixelBlock> decodeJpeg(ByteView file);
 
 }  // namespace platform

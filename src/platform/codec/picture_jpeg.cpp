@@ -102,13 +102,16 @@ void writeRows(jpeg_compress_struct& jpeg, const Bitmap& bitmap) {
 
 }  // namespace
 
-std::shared_ptr<Bitmap> decodeJpeg(ByteView file) {
+std::optional<PixelBlock> decodeJpeg(ByteView file) {
     JpegReader reader;
     if (!reader.readHeader(file) || !isPictureSizeAllowed(reader.width(), reader.height())) {
-        return nullptr;
+        return std::nullopt;
     }
-    auto bitmap = std::make_shared<Bitmap>(reader.width(), reader.height());
-    return reader.readPixels(bitmap->editPixels()) ? bitmap : nullptr;
+    std::optional<PixelBlock> block(std::in_place, reader.width(), reader.height());
+    if (!reader.readPixels(block->pixels())) {
+        return std::nullopt;
+    }
+    return block;
 }
 
 Bytes encodeJpeg(const Bitmap& bitmap, int quality) {

@@ -57,6 +57,9 @@ public:
         png_set_read_fn(png_, &file_, onRead);
         // Notes and colour profiles are compressed too, and could unfold to any size.
         png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        // Each chunk's own checksum already guards the compressed pixels, and the second sum
+        // over what they unfold to took about a seventh of the time.
+        png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         png_read_info(png_, info_);
         return true;
     }
@@ -84,6 +87,8 @@ private:
         }
     }
 
+    /// Each row is premultiplied as soon as it is whole, while it is still in the cache: in the
+    /// last pass of an interlaced file, when every other pass has been through it.
     void readRows(std::span<std::uint32_t> pixels) {
         png_set_expand(png_);
         png_set_scale_16(png_);
@@ -94,7 +99,11 @@ private:
         png_read_update_info(png_, info_);
         for (int pass = 0; pass < passes; ++pass) {
             for (std::size_t start = 0; start < pixels.size(); start += width()) {
-                png_read_row(png_, reinterpret_cast<png_bytep>(&pixels[start]), nullptr);
+                const auto row = pixels.subspan(start, width());
+                png_read_row(png_, reinterpret_cast<png_bytep>(row.data()), nullptr);
+                if (pass == passes - 1) {
+                    std::ranges::transform(row, row.begin(), premultiplied);
+                }
             }
         }
     }
@@ -106,20 +115,16 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Bitmap> decodePng(ByteView file) {
+std::optional<PixelBlock> decodePng(ByteView file) {
     PngReader reader(file);
     if (!reader.readHeader() || !isPictureSizeAllowed(reader.width(), reader.height())) {
-        return nullptr;
+        return std::nullopt;
     }
-    auto bitmap = std::make_shared<Bitmap>(reader.width(), reader.height());
-    const auto pixels = bitmap->editPixels();
-    if (!reader.readPixels(pixels)) {
-        return nullptr;
+    std::optional<PixelBlock> block(std::in_place, reader.width(), reader.height());
+    if (!reader.readPixels(block->pixels())) {
+        return std::nullopt;
     }
-    for (std::uint32_t& pixel : pixels) {
-        pixel = premultiplied(pixel);
-    }
-    return bitmap;
+    return block;
 }
 
 Bytes encodePng(const Bitmap& bitmap) {

@@ -13,20 +13,25 @@ std::uint64_t nextRevision() {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, std::uint32_t fill)
+PixelBlock::PixelBlock(int width, int height)
     : width_(std::clamp(width, 1, kMaxSide)),
       height_(std::clamp(height, 1, kMaxSide)),
-      pixels_(static_cast<std::size_t>(width_) * height_, fill),
-      revision_(nextRevision()) {}
+      data_(std::make_unique_for_overwrite<std::uint32_t[]>(size())) {}
+
+Bitmap::Bitmap(int width, int height, std::uint32_t fill) : Bitmap(PixelBlock(width, height)) {
+    std::ranges::fill(pixels_.pixels(), fill);
+}
+
+Bitmap::Bitmap(PixelBlock pixels) : pixels_(std::move(pixels)), revision_(nextRevision()) {}
 
 std::uint32_t Bitmap::pixel(int x, int y) const {
-    const bool inside = x >= 0 && x < width_ && y >= 0 && y < height_;
-    return inside ? pixels_[static_cast<std::size_t>(y) * width_ + x] : 0;
+    const bool inside = x >= 0 && x < width() && y >= 0 && y < height();
+    return inside ? pixels_.pixels()[static_cast<std::size_t>(y) * width() + x] : 0;
 }
 
 std::span<std::uint32_t> Bitmap::editPixels() {
     revision_ = nextRevision();
-    return pixels_;
+    return pixels_.pixels();
 }
 
 }  // namespace platform

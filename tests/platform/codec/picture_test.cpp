@@ -42,6 +42,74 @@ TEST(Picture, ReadsAPaletteWithTransparencyAndDeepGrey) {
                 ElementsAre(0xff808080, 0xffffffff));
 }
 
+struct PngCase {
+    const char* kind;
+    const char* file;
+    std::vector<std::uint32_t> pixels;
+};
+
+TEST(Picture, EveryKindOfPngGivesItsPixelsPremultiplied) {
+    const PngCase cases[] = {
+        {"opaque colours",
+         "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAIAAAASFvFNAAAAGElEQVR42mP4z8DAAMGMTMwNDgr/"
+         "//8HADfPBuFdiH7PAAAAAElFTkSuQmCC",
+         {0xffff0000, 0xff00ff00, 0xff0000ff, 0xff010203, 0xff804020, 0xffffffff}},
+        {"colours with alpha",
+         "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAYAAACddGYaAAAAIUlEQVR42mP4z8Dw/0SKUQOXiByQ"
+         "9f8/o0PDgX8MDAy+AIewCeImqDXQAAAAAElFTkSuQmCC",
+         {0xffff0000, 0x80643219, 0x00000000, 0x01010101, 0xfe407fbf, 0x4d000000}},
+        {"palette with transparency",
+         "iVBORw0KGgoAAAANSUhEUgAAAAMAAAABAgMAAABmjvwnAAAACVBMVEX/AAAAAP8UyGRG+hDRAAAA"
+         "AnRSTlOAAE0QVXMAAAAKSURBVHjaY5AAAAAaABmAAI67AAAAAElFTkSuQmCC",
+         {0x80800000, 0x00000000, 0xff14c864}},
+        {"grey in four bits",
+         "iVBORw0KGgoAAAANSUhEUgAAAAQAAAABBAAAAAAZp70QAAAAC0lEQVR42mNgXQ8AALwAtRHl9XsA"
+         "AAAASUVORK5CYII=",
+         {0xff000000, 0xff555555, 0xffaaaaaa, 0xffffffff}},
+        {"grey with alpha",
+         "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAQAAABeK7cBAAAADUlEQVR42mNIMf7PAAAELAGXcGup"
+         "DQAAAABJRU5ErkJggg==",
+         {0x33141414, 0x00000000}},
+        {"sixteen bits a channel",
+         "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABEAYAAACksqPJAAAAGklEQVR42mP4/7+hgZHx/38hk393"
+         "6v83MAAAUasJHc9pNGEAAAAASUVORK5CYII=",
+         {0xffff8001, 0x80097f40}},
+        {"colour key",
+         "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAIAAAB7QOjdAAAABnRSTlMACgAUAB7FNin/AAAAD0lE"
+         "QVR42mPgEpHjEpEHAAGEAHol5HyRAAAAAElFTkSuQmCC",
+         {0x00000000, 0xff0a141f}},
+    };
+    for (const auto& [kind, file, pixels] : cases) {
+        EXPECT_THAT(pixelsOf(decodePicture(*decodeBase64(file))), ElementsAreArray(pixels)) << kind;
+    }
+}
+
+TEST(Picture, AnInterlacedPngGivesWhatItsPlainTwinGives) {
+    const auto interlaced = decodePicture(
+        *decodeBase64("iVBORw0KGgoAAAANSUhEUgAAAAoAAAAJCAYAAAF8oY2FAAABaUlEQVR42g3BYWQVQAAH8H/ERJbi"
+                      "aZdL2WPyIr3ry2Wzp+R92EnP3PQhpa0zxtSNEbN7S8T7cCUe92Vsxug+xBF9aIxHZ46Ipi8Ru4u+"
+                      "RMSMsZn1+wH/JWAfyOik3HsBBSxC5XwS0LijtO4lnUfAgFEHbIBp/tJpfwSW9ZbLrdsAxyDj9LHi"
+                      "fMVx+TNxfQHwmGZerivvfzl/eDn51iMQ4JIAHhpgOQA/CnAehPffEry2ZHhzM/Cpg8LbN0E0fSK0"
+                      "XDPa7gQdLxZ9+ADE114J3/5s/PaJ4IcaxS8YkMzfiex/mzxQDbkzWfL+KkBxltC+64z23xO08lRR"
+                      "+trQ6ntHa18Crf9JlJ8qtHEFkLhBZGWcydqckI23Sspg5MxXJ9t/g+yeTtJfLXJzDLCYILY6z2yz"
+                      "K+zMB2XtN2PDP2e3zwS7dy3ZgbvFDs8CEc9JrDsWpz6K2P2uYtw1ce+ci0P1EO+3Uuw8K/HTm2Of"
+                      "o5ctVtxSLwAAAABJRU5ErkJggg=="));
+    const auto plain = decodePicture(
+        *decodeBase64("iVBORw0KGgoAAAANSUhEUgAAAAoAAAAJCAYAAAALpr0TAAABaElEQVR42g3Q0YcUQAAH4F8ciVyK"
+                      "dTdnUlpWNtJOL5PS6mQfGmllcg/pXNeII9cccZxmS8Q+zCWWeYkS0TzEED0Uy9I4Q0TnXo6jmegl"
+                      "4jjH0crt9yd8wAgBTjDgsgDuKOCxAV454EsANhOwV4AJgOIooQfPMTp+Q9DKoqJ01dDqB0fr3wJt"
+                      "/EmUHyq0eRrgOEX4+BXG6Zzg9SeK89eGt/qOy63A5/8lrqcK71wAJM4TWbnJZH1JyOZLJWUwcuG7"
+                      "k52/QfYOJ+nPFNm/BmhcJZreY5o/E1q+VVoPjLY/nfb/g47Hk86Xih7eBixuEVt9xGyrJ+zCR2Xt"
+                      "D2PDtrPrR4LdPZvs5PViLz4APO4TX3/OvHwnfOer8v6X8esHnB+eDL7WTL49W/zKKCJimcSGY3H+"
+                      "k4i9DRXjjom7x1ysNUKcaafYfVji5xdARpdk/p5lvSay/61yHjN5supyezrk7t2UB09L3nuzD7cq"
+                      "ly2TuZT6AAAAAElFTkSuQmCC"));
+
+    ASSERT_TRUE(interlaced);
+    EXPECT_EQ(interlaced->width(), 10);
+    EXPECT_EQ(pixelsOf(interlaced), pixelsOf(plain));
+    EXPECT_EQ(interlaced->pixel(9, 8), 0x9f8c8c9bU);
+}
+
 TEST(Picture, JpegShowsWhiteThroughWhatIsClear) {
     const auto copy = decodePicture(encodeJpeg(Bitmap(9, 5, 0x80800000), 95));
 

@@ -5,6 +5,7 @@
 #include "platform/display/painter.h"
 #include "platform/display/runtime_stage.h"
 #include "platform/net/http.h"
+#include "platform/store/picture_decoder.h"
 
 namespace platform {
 namespace {
@@ -19,6 +20,7 @@ constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
 void HeadlessHost::step() {
     overshootMs_ = 0;
     http().settle(kRequestGraceMs);
+    pictureDecoder().settle();
     runFrame(frameIntervalMs());
 }
 

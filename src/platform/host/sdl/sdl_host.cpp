@@ -1,6 +1,7 @@
 #include "platform/host/sdl/sdl_host.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "platform/net/http.h"
 #include "platform/services/page_bridge.h"
 #include "platform/services/services.h"
+#include "platform/store/picture_decoder.h"
 
 namespace platform {
 namespace {
@@ -25,6 +27,7 @@ namespace {
 /// moves, the loop dozes through several frames and runs them in one go.
 constexpr int kStillFramesBeforeDozing = 30;
 constexpr double kLongestDozeMs = 80;
+constexpr std::chrono::milliseconds kLookForPictures{1};
 
 /// Stands for the page around a game on the browser platform: it has an address and no functions.
 class BlankPage final : public PageBridge {
@@ -59,6 +62,17 @@ void dozeUntilNeeded() {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp(untilTimerMs, 0.0, kLongestDozeMs)));
 }
 
+/// Hands a picture over soon after it is decoded, instead of on the next frame, and lets the loads
+/// that its callback asks for begin: a chain of pictures so waits for no frame between them.
+void handOverPicturesUntil(FramePacer::Clock::time_point due) {
+    while (pictureDecoder().busy() && FramePacer::Clock::now() + kLookForPictures < due) {
+        std::this_thread::sleep_for(kLookForPictures);
+        if (pictureDecoder().poll()) {
+            scheduler().advanceTo(scheduler().now());
+        }
+    }
+}
+
 /// Runs all but the last of the frames that the step spans, and gives what is left for that one.
 double runFramesSleptThrough(double stepMs) {
     const long frames = std::max(1L, std::lround(stepMs / frameIntervalMs()));
@@ -89,6 +103,7 @@ void SdlHost::run() {
         if (dozing) {
             dozeUntilNeeded();
         }
+        handOverPicturesUntil(pacer.due());
         // Input waits for the frame: nothing that it changes could show any sooner.
         std::this_thread::sleep_until(pacer.due());
         const double stepMs = pacer.beginFrame(FramePacer::Clock::now(), frameIntervalMs());
@@ -101,12 +116,13 @@ void SdlHost::run() {
 
 bool SdlHost::mayDoze() const {
     return minimized_ || (stillFrames_ >= kStillFramesBeforeDozing && !http().busy() &&
-                          !scheduler().waitsForFrames());
+                          !pictureDecoder().busy() && !scheduler().waitsForFrames());
 }
 
 void SdlHost::runFrameWithInput(double stepMs) {
     handleEvents();
     http().poll();
+    pictureDecoder().poll();
     runFrame(stepMs);
     // The run's clock leaves out stalls and the machine's sleep; the date must not.
     scheduler().setEpochMs(wallClockMs());
