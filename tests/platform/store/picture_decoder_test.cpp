@@ -35,7 +35,7 @@ TEST(PictureDecoder, HandsEachPictureOverOnTheNextFrameInTheOrderAsked) {
     HeadlessHost host;
     const Bitmap original(3, 2, 0x80402010);
     std::vector<std::string> handedOver;
-    const auto note = [&](std::string name) {
+    const auto note = [&](const std::string& name) {
         return Callback<std::shared_ptr<Bitmap>>(
             &run, [&handedOver, name](const std::shared_ptr<Bitmap>& picture) {
                 handedOver.push_back(
@@ -83,7 +83,7 @@ TEST(PictureDecoder, APictureAskedForByAHandOverComesOnAFrameOfItsOwn) {
 TEST(PictureDecoder, AWindowGetsThePicturesInTheOrderAskedWhateverTheirSpeed) {
     const platform::Run run;
     std::vector<std::string> handedOver;
-    const auto note = [&](std::string name) {
+    const auto note = [&](const std::string& name) {
         return Callback<std::shared_ptr<Bitmap>>(
             &run, [&handedOver, name](const std::shared_ptr<Bitmap>& /*picture*/) {
                 handedOver.push_back(name);
