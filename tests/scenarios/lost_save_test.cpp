@@ -289,6 +289,43 @@ TEST_F(MergeUnderWay, AGameKilledWhileItFillsTheBoardContinuesWithoutTheMergingU
               ". . . 3 4 5 / 3 4 5 6 a b / a b a 3 4 5 / 6 a b c d 3 / 4 5 6 a b c / d 3 4 5 6 1");
 }
 
+using LostGame = GameScenario;
+
+/// The placement that fills the board loses the game, and the dynamic unit that it shuts in turns
+/// angry and merges with its neighbours before the failure screen opens. Until the score goes out,
+/// a game killed at any frame must come back lost again, not with the tiles that merge freed.
+TEST_F(LostGame, IsSavedAsLostUntilItsScoreGoesOutThoughAMergeFreesTilesMeanwhile) {
+    plantSurvival(
+        ". 3 4 5 6 b / 5 6 b 2 3 4 / 2 3 a D a b / 5 6 b 2 3 4 / 2 3 4 5 6 b / 5 6 b 2 3");
+    configure({{}});
+    startGame(kContinueSurvival);
+    // The dynamic unit is shut in once here, and a second time by the loss.
+    place(5, 5);
+    tap(tile(0, 0));
+    std::optional<std::string> lastLostSave;
+    for (int frame = 0; frame < 60 && !contains(screens(), "LevelFailForm"); ++frame) {
+        wait(16);
+        if (game::GameArea::getInstance().outcome() == game::Outcome::Lost &&
+            !game::GameArea::getInstance().isLossScoreSent()) {
+            const Value save = readStore(kSurvivalStore);
+            EXPECT_EQ(save["fieldElems"].list().size(), kSide * kSide) << "at frame " << frame;
+            EXPECT_EQ(save["steps"].toInt(), number("steps")) << "at frame " << frame;
+            lastLostSave = toJson(save);
+        }
+    }
+    ASSERT_TRUE(lastLostSave);
+    EXPECT_EQ(board(),
+              "1 3 4 5 6 b / 5 6 b 2 3 4 / 2 3 . b . b / 5 6 b 2 3 4 / 2 3 4 5 6 b / 5 6 b 2 3 1")
+        << "the angry units have merged before the failure screen";
+
+    quit();
+    writeStore(kSurvivalStore, *lastLostSave);
+    configure({{}});
+    startGame(kContinueSurvival);
+    waitUntilShown("LevelFailForm");
+    EXPECT_EQ(screens(), "GameForm,LevelFailForm");
+}
+
 using ExtraPayment = GameScenario;
 
 TEST_F(ExtraPayment, OfALargeMergeIsSavedAsSoonAsItIsPaid) {

@@ -45,6 +45,7 @@ LevelsManager::LevelsManager(RunKey /*key*/) {
 void LevelsManager::onClear() {
     levelNum_ = 0;
     isFirstStepByContinueRelax_ = false;
+    lostBoard_.reset();
 }
 
 int LevelsManager::maxLevel() {
@@ -53,6 +54,7 @@ int LevelsManager::maxLevel() {
 
 void LevelsManager::nextLevel(int step) {
     LocationVO& levels = location();
+    lostBoard_.reset();
     const bool startsGame = levelNum_ == 0;
     levelNum_ = GameUtils::add(levelNumber(levels.currentLevelId()), startsGame ? 0 : step);
     titleLevel_ = levelId(levelNum_);
@@ -108,6 +110,13 @@ void LevelsManager::saveIfSurvival() {
     }
 }
 
+void LevelsManager::saveLostGame() {
+    if (gameProxy().isSurvival()) {
+        lostBoard_ = gameProxy().fieldElements();
+    }
+    saveIfSurvival();
+}
+
 void LevelsManager::saveChangedStock() {
     isFirstStepByContinueRelax_ = true;
     saveIfSurvival();
@@ -131,7 +140,7 @@ SavedGame LevelsManager::assembleRecord(bool withField) {
             GameUtils::add(record.money, UnitsManager::getInstance().paidForWaitingUnits());
         // A survival game is continued from its board as it is, so an empty one is written too.
         if (withField && (model.isSurvival() || !model.arrUnitsOnField.empty())) {
-            record.fieldElems = model.boardToSave();
+            record.fieldElems = lostBoard_ ? *lostBoard_ : model.boardToSave();
         }
     }
     if (model.gameType == Constants::GAME_LOAD_SURVIVAL &&

@@ -184,7 +184,7 @@ void GameArea::winLevel(std::string_view unitId) {
 void GameArea::loseLevel() {
     // The last unit may land after the game was left; then no failure screen will open.
     if (moveOn(LevelEvent::BoardFull) && !gameFinished()) {
-        LevelsManager::getInstance().saveIfSurvival();
+        LevelsManager::getInstance().saveLostGame();
         createForm(Forms::LevelFailForm, kOutcomeDelayMs);
     }
 }
