@@ -35,15 +35,19 @@ private:
         /// Kept alive, so that a new unit cannot take an old one's address.
         game::Units queue;
         std::map<std::string, int, std::less<>> charges;
+        /// These three outlive the play screen: a left game keeps them until its board is gone.
         game::Outcome outcome = game::Outcome::Open;
-        bool levelOver = false;
+        bool left = false;
         bool survival = false;
+        bool levelOver = false;
     };
     /// A level's end whose score is awaited.
     struct Owed {
         const void* form = nullptr;
         std::string board;
         int sent = 0;
+        /// The game may have been lost unseen: none is owed, but one may come.
+        bool unseen = false;
     };
 
     static Stand standNow();
