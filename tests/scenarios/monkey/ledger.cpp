@@ -135,8 +135,7 @@ std::optional<std::string> Ledger::checkMoney(const Stand& was, const Stand& now
     return fmt::format("the money fell by {} with nothing delivered", -change);
 }
 
-std::optional<std::string> Ledger::checkScores(const Stand& was, const Stand& now,
-                                               const std::vector<std::string>& sent) {
+void Ledger::noteWhatIsOwed(const Stand& was, const Stand& now) {
     const bool sameGame = was.form && was.form == now.form;
     // A game continued from the step that lost it is lost again as it begins.
     const bool begunLost = !sameGame && now.form && now.outcome != Outcome::Open;
@@ -153,6 +152,11 @@ std::optional<std::string> Ledger::checkScores(const Stand& was, const Stand& no
     if (was.left && was.survival && was.outcome == Outcome::Open && !now.left && !owed_) {
         owed_ = Owed{.board = std::string(kSurvivalBoard), .unseen = true};
     }
+}
+
+std::optional<std::string> Ledger::checkScores(const Stand& was, const Stand& now,
+                                               const std::vector<std::string>& sent) {
+    noteWhatIsOwed(was, now);
     for (const std::string& board : sent) {
         if (!owed_ || owed_->board != board) {
             return fmt::format("a score went to {} with no level ended for it", board);

@@ -53,6 +53,8 @@ private:
     static Stand standNow();
     static int chargesOf(const Stand& stand, std::string_view bonus);
     std::optional<std::string> checkMoney(const Stand& was, const Stand& now);
+    /// A level's end that has just been seen owes its score.
+    void noteWhatIsOwed(const Stand& was, const Stand& now);
     std::optional<std::string> checkScores(const Stand& was, const Stand& now,
                                            const std::vector<std::string>& sent);
 
