@@ -58,16 +58,26 @@ std::vector<std::string_view> deliveries(const Units& queueBefore, const Units& 
 }  // namespace
 
 Ledger::Stand Ledger::standNow() {
+    Stand stand;
+    const GameArea& area = GameArea::getInstance();
+    if (area.gameFinished()) {
+        // The last unit of a game left while it flew lands behind the curtain, after the play
+        // screen may have gone, and loses the game then.
+        stand.outcome = area.outcome();
+        stand.left = true;
+        const auto* model = platform::facade().retrieveProxy<GameProxy>(GameProxy::NAME);
+        stand.survival = model && model->isSurvival();
+    }
     const auto form = FormsProxy::openForm(Forms::GameForm);
     if (!form) {
-        return {};
+        return stand;
     }
-    Stand stand{.form = form.get(),
-                .money = global().money,
-                .queue = UnitsManager::getInstance().arrUnitsInBoard(),
-                .outcome = GameArea::getInstance().outcome(),
-                .levelOver = GameArea::isLevelOver(),
-                .survival = gameProxy().isSurvival()};
+    stand.form = form.get();
+    stand.money = global().money;
+    stand.queue = UnitsManager::getInstance().arrUnitsInBoard();
+    stand.outcome = area.outcome();
+    stand.survival = gameProxy().isSurvival();
+    stand.levelOver = GameArea::isLevelOver();
     for (const auto& [id, bonus] : BonusManager::getInstanse().getBonusDataToSave()) {
         stand.charges.emplace(id, bonus.count.value_or(0));
     }
@@ -125,18 +135,28 @@ std::optional<std::string> Ledger::checkMoney(const Stand& was, const Stand& now
     return fmt::format("the money fell by {} with nothing delivered", -change);
 }
 
-std::optional<std::string> Ledger::checkScores(const Stand& was, const Stand& now,
-                                               const std::vector<std::string>& sent) {
+void Ledger::noteWhatIsOwed(const Stand& was, const Stand& now) {
     const bool sameGame = was.form && was.form == now.form;
     // A game continued from the step that lost it is lost again as it begins.
     const bool begunLost = !sameGame && now.form && now.outcome != Outcome::Open;
-    if ((sameGame && now.outcome != was.outcome) || begunLost) {
+    const bool lostWhenLeft =
+        was.outcome == Outcome::Open && now.left && now.outcome == Outcome::Lost;
+    if ((sameGame && now.outcome != was.outcome) || begunLost || lostWhenLeft) {
         if (now.outcome == Outcome::Won && !now.survival) {
             owed_ = Owed{now.form, std::string(kCampaignBoard)};
         } else if (now.outcome == Outcome::Lost && now.survival) {
             owed_ = Owed{now.form, std::string(kSurvivalBoard)};
         }
     }
+    // A left game whose board went within one input may have been lost behind the curtain first.
+    if (was.left && was.survival && was.outcome == Outcome::Open && !now.left && !owed_) {
+        owed_ = Owed{.board = std::string(kSurvivalBoard), .unseen = true};
+    }
+}
+
+std::optional<std::string> Ledger::checkScores(const Stand& was, const Stand& now,
+                                               const std::vector<std::string>& sent) {
+    noteWhatIsOwed(was, now);
     for (const std::string& board : sent) {
         if (!owed_ || owed_->board != board) {
             return fmt::format("a score went to {} with no level ended for it", board);
@@ -145,9 +165,14 @@ std::optional<std::string> Ledger::checkScores(const Stand& was, const Stand& no
     }
     const bool movedOn = owed_ && (owed_->form != now.form || now.outcome == Outcome::Open);
     if (movedOn) {
+        const Owed ended = *std::exchange(owed_, std::nullopt);
+        if (ended.unseen && ended.sent == 0) {
+            return std::nullopt;
+        }
         ++levelEnds_;
-        if (const int count = std::exchange(owed_, std::nullopt)->sent; count != 1) {
-            return fmt::format("the game moved on from a level's end that sent {} scores", count);
+        if (ended.sent != 1) {
+            return fmt::format("the game moved on from a level's end that sent {} scores",
+                               ended.sent);
         }
     }
     if (owed_ && owed_->sent > 1) {

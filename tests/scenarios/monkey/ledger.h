@@ -35,20 +35,26 @@ private:
         /// Kept alive, so that a new unit cannot take an old one's address.
         game::Units queue;
         std::map<std::string, int, std::less<>> charges;
+        /// These three outlive the play screen: a left game keeps them until its board is gone.
         game::Outcome outcome = game::Outcome::Open;
-        bool levelOver = false;
+        bool left = false;
         bool survival = false;
+        bool levelOver = false;
     };
     /// A level's end whose score is awaited.
     struct Owed {
         const void* form = nullptr;
         std::string board;
         int sent = 0;
+        /// The game may have been lost unseen: none is owed, but one may come.
+        bool unseen = false;
     };
 
     static Stand standNow();
     static int chargesOf(const Stand& stand, std::string_view bonus);
     std::optional<std::string> checkMoney(const Stand& was, const Stand& now);
+    /// A level's end that has just been seen owes its score.
+    void noteWhatIsOwed(const Stand& was, const Stand& now);
     std::optional<std::string> checkScores(const Stand& was, const Stand& now,
                                            const std::vector<std::string>& sent);
 
