@@ -99,7 +99,8 @@ TEST_F(PortalTrust, AHostileSiteListLeadsNoSessionOffTheTrustedHosts) {
         EXPECT_THAT(link, StartsWith(portal->origin() + "/go/")) << link;
         EXPECT_THAT(link, HasSubstr("&session=")) << "a trusted host still sees it";
     }
-    EXPECT_THAT(reports, Contains(HasSubstr("site list names an untrusted address")).Times(1));
+    EXPECT_THAT(reports,
+                Contains(HasSubstr("site list names an untrusted or empty address")).Times(1));
     EXPECT_EQ(hostile.reached(), 0);
 }
 
@@ -217,7 +218,8 @@ TEST_F(PortalOverHttps, ALinkThatCarriesTheSessionIsNeverOpenedOnHttp) {
         EXPECT_THAT(link, StartsWith(portal->origin() + "/go/")) << link;
         EXPECT_THAT(link, HasSubstr("&session=" + EngineGlobal::session_id()));
     }
-    EXPECT_THAT(reports, Contains(HasSubstr("site list names an untrusted address")).Times(1));
+    EXPECT_THAT(reports,
+                Contains(HasSubstr("site list names an untrusted or empty address")).Times(1));
 }
 
 TEST_F(PortalOverHttps, ThePortalsSignInPagesNeverTakeTheClientHashOverHttp) {
