@@ -5,6 +5,7 @@
 #include "platform/codec/address.h"
 #include "platform/codec/json.h"
 #include "platform/codec/limits.h"
+#include "platform/core/language.h"
 #include "platform/core/run.h"
 #include "platform/core/strings.h"
 #include "platform/store/disk.h"
@@ -76,6 +77,28 @@ constexpr TextForm kHostName{"a host name such as example.com", [](const std::st
                                  return textIf(address && address->host == toLower(text),
                                                toLower(text));
                              }};
+
+/// The language codes of the game's own table, in the lower case of the site list's attributes.
+std::string_view languageCodesText() {
+    static const std::string text = [] {
+        const auto& table = LanguageCodes::kShortCodes;
+        std::string codes = "one of the game's language codes: ";
+        for (std::size_t index = 0; index < std::size(table); ++index) {
+            const bool last = index + 1 == std::size(table);
+            codes += (index == 0 ? "" : last ? " or " : ", ") + toLower(table[index]);
+        }
+        return codes;
+    }();
+    return text;
+}
+
+/// The site list's languages are matched against the game's own codes, so any other text would
+/// describe a language that the game is never in.
+const TextForm kLanguage{languageCodesText(), [](const std::string& text) {
+                             const std::string code = toUpper(text);
+                             return textIf(LanguageCodes::getLanguage3Char(code).has_value(),
+                                           toLower(code));
+                         }};
 
 constexpr TextForm kDigest{
     "64 hexadecimal digits", [](const std::string& text) {
@@ -156,7 +179,7 @@ private:
 
 SiteDomain readSiteDomain(Fields fields) {
     SiteDomain domain{.site_name = fields.text("site_name"),
-                      .language = toLower(fields.text("language")),
+                      .language = fields.text("language", kLanguage),
                       .hosts = fields.hostNames("hosts"),
                       .link = fields.text("link", kAddress),
                       .facebook = fields.text("facebook", kAddress),

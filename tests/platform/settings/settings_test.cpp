@@ -66,6 +66,12 @@ TEST(Settings, ABadFileNamesItsFaultAndChangesNothing) {
         {R"({"sites": [{"site_name": "secret", "language": "en", "hosts": ["a.test"]}]})",
          R"("sites" must name the sites "pembrisko", "morvandelle" and "quandelor")"},
         {R"({"signing_texts": {"getScore": "a", "getScroe": "secret"}})", "remote methods"},
+        {R"({"sites": [{"site_name": "pembrisko", "language": "xx", "hosts": ["a.test"]}]})",
+         R"("language" must be one of the game's language codes: en, es, uk, ru, pr, de, po, fr)"},
+        {R"({"sites": [{"site_name": "pembrisko", "language": "../../etc", "hosts": ["a.t"]}]})",
+         R"("language" must be one of)"},
+        {R"({"sites": [{"site_name": "pembrisko", "language": "eng", "hosts": ["a.test"]}]})",
+         R"("language" must be one of)"},
     };
     for (const auto& [json, fault] : cases) {
         Settings read{.store_id = "old"};
