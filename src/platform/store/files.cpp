@@ -37,7 +37,7 @@ struct UnreadOverlay {
 
 /// The overlay's copy of the file. One that is there but cannot be read, such as a folder or a
 /// file past the limit, gives way to the shipped one, and a line says so once a run: a deployment
-/// that tries its own would otherwise wonder why nothing changed.
+/// that tries its own file would otherwise wonder why nothing changed.
 std::optional<Bytes> readOverlaid(std::string_view path) {
     auto content = readBelow(folders().overlay, path);
     if (content || folders().overlay.empty() || !staysInside(path)) {
@@ -47,10 +47,8 @@ std::optional<Bytes> readOverlaid(std::string_view path) {
     const fs::file_type type = fs::symlink_status(folders().overlay / path, unknown).type();
     const bool there = type != fs::file_type::not_found && type != fs::file_type::none;
     if (there && perRun<UnreadOverlay>().paths.emplace(path).second) {
-        report(
-            fmt::format("overlay: {} is not a readable file of at most {} MiB; the shipped {} "
-                        "is used",
-                        (folders().overlay / path).string(), kMaxFileBytes >> 20, path));
+        report(fmt::format("overlay: {} is not a readable file of at most {} MiB, and is not used",
+                           (folders().overlay / path).string(), kMaxFileBytes >> 20));
     }
     return std::nullopt;
 }
