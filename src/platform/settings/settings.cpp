@@ -1,6 +1,7 @@
 #include "platform/settings/settings.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/codec/address.h"
 #include "platform/codec/json.h"
@@ -78,26 +79,36 @@ constexpr TextForm kHostName{"a host name such as example.com", [](const std::st
                                                toLower(text));
                              }};
 
-/// The language codes of the game's own table, in the lower case of the site list's attributes.
-std::string_view languageCodesText() {
+/// A site list carries a domain in each of the game's languages, and the portal's own list also in
+/// two that the game is never in, which still serve as a site's default domain.
+constexpr std::string_view kSiteOnlyLanguages[] = {"in", "cn"};
+
+bool isSiteLanguage(const std::string& code) {
+    return LanguageCodes::getLanguage3Char(toUpper(code)).has_value() ||
+           std::ranges::find(kSiteOnlyLanguages, code) != std::end(kSiteOnlyLanguages);
+}
+
+/// The languages of a site entry, in the lower case of the site list's attributes.
+std::string_view siteLanguagesText() {
     static const std::string text = [] {
-        const auto& table = LanguageCodes::kShortCodes;
-        std::string codes = "one of the game's language codes: ";
-        for (std::size_t index = 0; index < std::size(table); ++index) {
-            const bool last = index + 1 == std::size(table);
-            codes += (index == 0 ? "" : last ? " or " : ", ") + toLower(table[index]);
+        std::vector<std::string> codes;
+        for (const std::string_view code : LanguageCodes::kShortCodes) {
+            codes.push_back(toLower(code));
         }
-        return codes;
+        codes.insert(codes.end(), std::begin(kSiteOnlyLanguages), std::end(kSiteOnlyLanguages));
+        std::string listed = "one of the site list's language codes: ";
+        for (std::size_t index = 0; index < codes.size(); ++index) {
+            const bool last = index + 1 == codes.size();
+            listed += (index == 0 ? "" : last ? " or " : ", ") + codes[index];
+        }
+        return listed;
     }();
     return text;
 }
 
-/// The site list's languages are matched against the game's own codes, so any other text would
-/// describe a language that the game is never in.
-const TextForm kLanguage{languageCodesText(), [](const std::string& text) {
-                             const std::string code = toUpper(text);
-                             return textIf(LanguageCodes::getLanguage3Char(code).has_value(),
-                                           toLower(code));
+const TextForm kLanguage{siteLanguagesText(), [](const std::string& text) {
+                             const std::string code = toLower(text);
+                             return textIf(isSiteLanguage(code), code);
                          }};
 
 constexpr TextForm kDigest{
