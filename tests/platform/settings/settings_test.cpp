@@ -69,7 +69,7 @@ TEST(Settings, ABadFileNamesItsFaultAndChangesNothing) {
          R"("sites" must name the sites "pembrisko", "morvandelle" and "quandelor")"},
         {R"({"signing_texts": {"getScore": "a", "getScroe": "secret"}})", "remote methods"},
         {R"({"sites": [{"site_name": "pembrisko", "language": "xx", "hosts": ["a.test"]}]})",
-         R"("language" must be one of the site list's language codes: en, es, uk, ru, pr, de, po, fr)"},
+         R"("language" must be one of the site list's language codes: en, es, uk, ru, pr, de, po)"},
         {R"({"sites": [{"site_name": "pembrisko", "language": "../../etc", "hosts": ["a.t"]}]})",
          R"("language" must be one of)"},
         {R"({"sites": [{"site_name": "pembrisko", "language": "eng", "hosts": ["a.test"]}]})",
