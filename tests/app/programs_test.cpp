@@ -22,8 +22,10 @@ TEST_F(Programs, AnswerHelpAndRefuseABadOptionWithStatusTwo) {
         EXPECT_EQ(helped.wait(), 0);
         EXPECT_THAT(helped.output(), HasSubstr("--data-dir"));
 
-        for (const char* content :
-             {"{", R"({"sites": [{"site_name": "x", "language": "en", "hosts": ["a.test"]}]})"}) {
+        for (
+            const char* content :
+            {"{", R"({"sites": [{"site_name": "x", "language": "en", "hosts": ["a.test"]}]})",
+             R"({"sites": [{"site_name": "pembrisko", "language": "xx", "hosts": ["a.test"]}]})"}) {
             Process refused({program, "--data-dir", data.path(), "--settings",
                              data.write("settings.json", content)});
             EXPECT_EQ(refused.wait(), 2) << content;

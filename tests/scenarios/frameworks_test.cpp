@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/display/renderer.h"
 #include "platform/settings/settings.h"
+#include "platform/store/disk.h"
 #include "support/scenario.h"
 
 namespace {
@@ -77,6 +78,20 @@ TEST_F(Frameworks, ADamagedSplashIsReportedAndTheGameStartsWithoutIt) {
         launch({"--platform", on, "--overlay", folder.path() / "overlay"});
         bootToMainMenu();
         EXPECT_THAT(reports, Contains(HasSubstr("preroll/preroll.png"))) << on;
+    }
+}
+
+TEST_F(Frameworks, AnOverlaidFileThatCannotBeReadGivesWayToTheShippedOneWithALine) {
+    const auto overlay = folder.path() / "overlay";
+    const std::string paths[] = {"preroll/preroll.png", "builtin/portal_engine/scripts/intro.xml",
+                                 "builtin/portal_engine/scripts/preloader.xml"};
+    std::filesystem::create_directories(overlay / paths[0]);
+    std::filesystem::create_directories(overlay / paths[1]);
+    std::filesystem::resize_file(folder.write("overlay/" + paths[2], ""), kMaxFileBytes + 1);
+    launch({"--platform", "ios", "--overlay", overlay});
+    bootToMainMenu();
+    for (const std::string& path : paths) {
+        EXPECT_THAT(reports, Contains(HasSubstr(path)).Times(1)) << path;
     }
 }
 

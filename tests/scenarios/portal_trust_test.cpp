@@ -99,7 +99,8 @@ TEST_F(PortalTrust, AHostileSiteListLeadsNoSessionOffTheTrustedHosts) {
         EXPECT_THAT(link, StartsWith(portal->origin() + "/go/")) << link;
         EXPECT_THAT(link, HasSubstr("&session=")) << "a trusted host still sees it";
     }
-    EXPECT_THAT(reports, Contains(HasSubstr("site list names an untrusted address")).Times(1));
+    EXPECT_THAT(reports,
+                Contains(HasSubstr("site list names an untrusted or empty address")).Times(1));
     EXPECT_EQ(hostile.reached(), 0);
 }
 
@@ -217,7 +218,31 @@ TEST_F(PortalOverHttps, ALinkThatCarriesTheSessionIsNeverOpenedOnHttp) {
         EXPECT_THAT(link, StartsWith(portal->origin() + "/go/")) << link;
         EXPECT_THAT(link, HasSubstr("&session=" + EngineGlobal::session_id()));
     }
-    EXPECT_THAT(reports, Contains(HasSubstr("site list names an untrusted address")).Times(1));
+    EXPECT_THAT(reports,
+                Contains(HasSubstr("site list names an untrusted or empty address")).Times(1));
+}
+
+TEST_F(PortalOverHttps, ThePortalsSignInPagesNeverTakeTheClientHashOverHttp) {
+    // The site's link on http, in the settings and in the downloaded list, and the game on the
+    // portal's own page, whose links carry no session: only the hash that binds the sign-in.
+    const std::string onHttps = folder.read("settings.json");
+    folder.write("settings.json", replaceAll(onHttps, R"("link":"https://)", R"("link":"http://)"));
+    ASSERT_NE(folder.read("settings.json"), onHttps);
+    portal->serve("/api/xml/sites.xml",
+                  onHttp(dev_portal::readData("sites.xml", portal->origin())));
+    startAsGuest({"--platform", "browser", "--url", portal->origin() + "/game"});
+    command("page checkGameLocal true");
+    pressOnPanel("btn_login");
+
+    for (const char* button : {"btn_join", "btn_forgot", "btn_facebook"}) {
+        reports.clear();
+        choose(support::Dialog::kSignIn, button);
+        EXPECT_THAT(effectNames("link"), testing::IsEmpty()) << button;
+        EXPECT_THAT(reports, Contains(HasSubstr("link not opened"))) << button;
+        EXPECT_THAT(reports, testing::Each(testing::Not(HasSubstr(EngineGlobal::hash()))))
+            << button;
+        closeDialog(support::Dialog::kWaiting);
+    }
 }
 
 TEST_F(PortalOverHttps, OnlyAPageOnHttpsIsHandedTheSession) {

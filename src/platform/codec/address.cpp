@@ -94,6 +94,28 @@ std::optional<Address> parseAddress(std::string_view text) {
     return isWeb && readAuthority(authority, address) ? std::optional(address) : std::nullopt;
 }
 
+std::optional<Address> resolveAddress(const Address& base, std::string_view reference) {
+    const std::string_view first = reference.substr(0, reference.find_first_of("/?#"));
+    std::string absolute;
+    if (reference.empty()) {
+        return std::nullopt;
+    } else if (contains(first, ":")) {
+        absolute = reference;
+    } else if (reference.starts_with("//")) {
+        absolute = base.scheme + ":" + std::string(reference);
+    } else if (reference.starts_with('/')) {
+        absolute = base.origin() + std::string(reference);
+    } else if (reference.starts_with('?') || reference.starts_with('#')) {
+        absolute = base.origin() + base.path +
+                   (reference.starts_with('#') && !base.query.empty() ? "?" + base.query : "") +
+                   std::string(reference);
+    } else {
+        const std::string folder = base.path.substr(0, base.path.rfind('/') + 1);
+        absolute = base.origin() + (folder.empty() ? "/" : folder) + std::string(reference);
+    }
+    return parseAddress(absolute);
+}
+
 std::string percentEncode(std::string_view text) {
     std::string encoded;
     for (const char& character : text) {

@@ -22,11 +22,18 @@ struct Address {
 
     /// Scheme, host and port, with no "/" at the end.
     std::string origin() const;
+
+    bool operator==(const Address&) const = default;
 };
 
 /// Strict, since trust is decided by what it finds: nothing for any other scheme, and for what
 /// readers disagree on, such as user information, blanks, control characters and backslashes.
 std::optional<Address> parseAddress(std::string_view text);
+
+/// The address that `reference`, such as a redirect's Location, names when read at `base`: an
+/// absolute one as it is, and "//host...", "/path...", "?query", "#fragment" or a relative path
+/// against `base`. As strict as `parseAddress`, and nothing for an empty reference either.
+std::optional<Address> resolveAddress(const Address& base, std::string_view reference);
 
 /// Escapes every byte but letters, digits and "-._~", for one path segment or query value.
 std::string percentEncode(std::string_view text);

@@ -104,13 +104,17 @@ public:
     /// request has hops left; gives whether it did. The transfer library follows none itself, so
     /// that every hop is judged before a byte goes there.
     bool followRedirect(CURLcode result) {
-        const auto location = redirectLocation(result);
-        if (!location) {
+        if (!isRedirect()) {
             return false;
         }
-        const auto target = parseAddress(*location);
+        // The target is read from the header as sent, by the policy's own reader, so that what
+        // is judged is what is asked for next.
+        const auto location = result == CURLE_OK ? soleLocation() : std::nullopt;
+        const auto target = location ? resolveAddress(address_, *location) : std::nullopt;
         if (hops_ == kMaxRedirects) {
             stop("too many redirects");
+        } else if (result != CURLE_OK) {
+            stop("redirect that cannot be read");
         } else if (!target) {
             // Not even its host is shown: readers might disagree on what that is.
             stop("redirect to an address that is not a plain http or https one");
@@ -187,15 +191,20 @@ private:
         set(CURLOPT_PROXY, isLoopback(address_) ? "" : static_cast<const char*>(nullptr));
     }
 
-    /// Where a GET's answer points on to, as it says, if it is a redirect.
-    std::optional<std::string> redirectLocation(CURLcode result) const {
+    /// Whether the answer is a GET's redirect, which is either followed or stopped.
+    bool isRedirect() const {
         long status = 0;
-        const char* location = nullptr;
         curl_easy_getinfo(easy(), CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(easy(), CURLINFO_REDIRECT_URL, &location);
-        const bool redirected = result == CURLE_OK && request_.contentType.empty() &&
-                                status >= kFirstRedirect && status <= kLastRedirect && location;
-        return redirected ? std::optional<std::string>(location) : std::nullopt;
+        return request_.contentType.empty() && status >= kFirstRedirect && status <= kLastRedirect;
+    }
+
+    /// The answer's one Location header; nothing when it has none, or more than one.
+    std::optional<std::string> soleLocation() const {
+        curl_header* header = nullptr;
+        const bool found =
+            curl_easy_header(easy(), "Location", 0, CURLH_HEADER, -1, &header) == CURLHE_OK;
+        return found && header->amount == 1 ? std::optional<std::string>(header->value)
+                                            : std::nullopt;
     }
 
     /// Ends the request as refused, with one line that says why.

@@ -11,8 +11,9 @@
 namespace platform {
 namespace {
 
-/// The query keys under which a link carries the player's session.
-constexpr std::string_view kSessionKeys[] = {"session", "session_hash"};
+/// The keys under which a link carries the player's session, or the client hash to which the
+/// portal binds a sign-in on its own pages: whoever reads that hash may ask for the player.
+constexpr std::string_view kSessionKeys[] = {"session", "session_hash", "hash"};
 
 /// The host of each origin that has one, in lower case.
 std::vector<std::string> hostsOf(std::initializer_list<std::string_view> origins) {
@@ -36,10 +37,13 @@ bool leavesHttps(const Address& from, const Address& to) {
 }
 
 /// Looks in the fragment too: the browser keeps it from the host, but not from the host's page,
-/// and a link whose base holds a "#" carries its query there. Keys count in any case, since some
-/// servers read them so.
+/// and a link whose base holds a "#" carries its query there. So does the path from its first
+/// "&", where a pair appended to a portal link without a query stands. Keys count in any case,
+/// since some servers read them so.
 bool carriesSession(const Address& address) {
-    const std::string pairs = address.query + '&' + replaceAll(address.fragment, "?", "&");
+    const std::size_t pathPairs = std::min(address.path.find('&'), address.path.size());
+    const std::string pairs = address.path.substr(pathPairs) + '&' + address.query + '&' +
+                              replaceAll(address.fragment, "?", "&");
     return std::ranges::any_of(split(pairs, '&'), [](const std::string& pair) {
         const std::string key = toLower(percentDecode(pair.substr(0, pair.find('='))));
         return std::ranges::count(kSessionKeys, key) > 0;

@@ -25,8 +25,8 @@ public:
     bool mayRequest(const Address& address, const std::vector<std::string>& ownHosts = {}) const;
     /// Whether a picture may be fetched from the address: a plain GET, with no cookie or
     /// credential, whose answer is only decoded as a picture. Any http or https host may serve one,
-    /// as the portal names them; an address that carries the session or its hash goes only where
-    /// `mayRequest` lets it, and on https when the API host uses https.
+    /// as the portal names them; an address that carries the session, its hash or the client hash
+    /// goes only where `mayRequest` lets it, and on https when the API host uses https.
     bool mayRequestPicture(const Address& address) const;
     /// Whether a request at `from` may follow a redirect to `to`: never from https down to http,
     /// and only where the request itself could have gone.
@@ -34,12 +34,14 @@ public:
                      const std::vector<std::string>& ownHosts = {}) const;
     /// The same for a picture: never down to http, and wherever `mayRequestPicture` allows.
     bool mayRedirectPicture(const Address& from, const Address& to) const;
-    /// Whether the address may carry the player's session or its hash: an http or https address on
-    /// the API host or within a trusted domain, and an https one when the API host uses https.
+    /// Whether the address may carry the player's session, its hash or the client hash to which the
+    /// portal binds a sign-in: an http or https address on the API host or within a trusted domain,
+    /// and an https one when the API host uses https.
     bool maySeeSession(std::string_view address) const;
-    /// Whether the link may be opened: an http or https address, and one whose query or fragment
-    /// carries the session or its hash only where `maySeeSession`. Such a link on http under an
-    /// https API host is not opened at all, as a gateway on http is not taken.
+    /// Whether the link may be opened: an http or https address, and one whose query, fragment or
+    /// pairs after a "&" of its path carry the session, its hash or the client hash only where
+    /// `maySeeSession`. Such a link on http under an https API host is not opened at all, as a
+    /// gateway on http is not taken.
     bool mayOpenLink(std::string_view address) const;
     /// Whether `wanted`, from a launch parameter, may take the place of the configured gateway
     /// `usual`, which sees passwords and sessions: on `usual`'s host or within a trusted domain,

@@ -13,9 +13,10 @@
 namespace platform {
 namespace {
 
-/// The query may hold a login session, and control characters could forge further lines.
+/// The query may hold a login session, a pair in the path the client hash, and control
+/// characters could forge further lines.
 std::string fitForReport(std::string_view address) {
-    std::string shown(address.substr(0, address.find_first_of("?#")));
+    std::string shown(address.substr(0, address.find_first_of("?#&")));
     std::ranges::replace_if(
         shown, [](unsigned char character) { return std::iscntrl(character) != 0; }, ' ');
     return shown;
@@ -32,8 +33,8 @@ void openLink(std::string_view address, std::string_view window) {
         service<LinkOpener>()->open(address, window);
     } else {
         report(
-            "link not opened (offline, not a web address, or its session would leave the "
-            "trusted hosts): " +
+            "link not opened (offline, not a web address, or its session or sign-in hash would "
+            "leave the trusted hosts): " +
             fitForReport(address));
     }
 }

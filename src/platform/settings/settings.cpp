@@ -1,10 +1,12 @@
 #include "platform/settings/settings.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/codec/address.h"
 #include "platform/codec/json.h"
 #include "platform/codec/limits.h"
+#include "platform/core/language.h"
 #include "platform/core/run.h"
 #include "platform/core/strings.h"
 #include "platform/store/disk.h"
@@ -76,6 +78,38 @@ constexpr TextForm kHostName{"a host name such as example.com", [](const std::st
                                  return textIf(address && address->host == toLower(text),
                                                toLower(text));
                              }};
+
+/// A site list carries a domain in each of the game's languages, and the portal's own list also in
+/// two that the game is never in, which still serve as a site's default domain.
+constexpr std::string_view kSiteOnlyLanguages[] = {"in", "cn"};
+
+bool isSiteLanguage(const std::string& code) {
+    return LanguageCodes::getLanguage3Char(toUpper(code)).has_value() ||
+           std::ranges::find(kSiteOnlyLanguages, code) != std::end(kSiteOnlyLanguages);
+}
+
+/// The languages of a site entry, in the lower case of the site list's attributes.
+std::string_view siteLanguagesText() {
+    static const std::string text = [] {
+        std::vector<std::string> codes;
+        for (const std::string_view code : LanguageCodes::kShortCodes) {
+            codes.push_back(toLower(code));
+        }
+        codes.insert(codes.end(), std::begin(kSiteOnlyLanguages), std::end(kSiteOnlyLanguages));
+        std::string listed = "one of the site list's language codes: ";
+        for (std::size_t index = 0; index < codes.size(); ++index) {
+            const bool last = index + 1 == codes.size();
+            listed += (index == 0 ? "" : last ? " or " : ", ") + codes[index];
+        }
+        return listed;
+    }();
+    return text;
+}
+
+const TextForm kLanguage{siteLanguagesText(), [](const std::string& text) {
+                             const std::string code = toLower(text);
+                             return textIf(isSiteLanguage(code), code);
+                         }};
 
 constexpr TextForm kDigest{
     "64 hexadecimal digits", [](const std::string& text) {
@@ -156,7 +190,7 @@ private:
 
 SiteDomain readSiteDomain(Fields fields) {
     SiteDomain domain{.site_name = fields.text("site_name"),
-                      .language = toLower(fields.text("language")),
+                      .language = fields.text("language", kLanguage),
                       .hosts = fields.hostNames("hosts"),
                       .link = fields.text("link", kAddress),
                       .facebook = fields.text("facebook", kAddress),

@@ -1,6 +1,9 @@
 #include "platform/store/files.h"
 
 #include <algorithm>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "platform/core/log.h"
 #include "platform/core/run.h"
@@ -25,6 +28,29 @@ std::optional<Bytes> readBelow(const fs::path& folder, std::string_view path) {
 
 fs::path builtInFolder() {
     return folders().application / "builtin";
+}
+
+/// The overlay's entries of this run that could not be read, each said once.
+struct UnreadOverlay {
+    std::set<std::string, std::less<>> paths;
+};
+
+/// The overlay's copy of the file. One that is there but cannot be read, such as a folder or a
+/// file past the limit, gives way to the shipped one, and a line says so once a run: a deployment
+/// that tries its own file would otherwise wonder why nothing changed.
+std::optional<Bytes> readOverlaid(std::string_view path) {
+    auto content = readBelow(folders().overlay, path);
+    if (content || folders().overlay.empty() || !staysInside(path)) {
+        return content;
+    }
+    std::error_code unknown;
+    const fs::file_type type = fs::symlink_status(folders().overlay / path, unknown).type();
+    const bool there = type != fs::file_type::not_found && type != fs::file_type::none;
+    if (there && perRun<UnreadOverlay>().paths.emplace(path).second) {
+        report(fmt::format("overlay: {} is not a readable file of at most {} MiB, and is not used",
+                           (folders().overlay / path).string(), kMaxFileBytes >> 20));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -60,7 +86,7 @@ fs::path builtInPath(std::string_view path) {
 }
 
 std::optional<Bytes> findPackaged(std::string_view path) {
-    auto replacement = readBelow(folders().overlay, path);
+    auto replacement = readOverlaid(path);
     return replacement ? std::move(replacement) : readBelow(folders().application, path);
 }
 

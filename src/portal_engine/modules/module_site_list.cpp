@@ -112,13 +112,16 @@ pugi::xml_node ModuleSiteList::setOrDefault(std::string_view site) const {
 std::string ModuleSiteList::address(std::string_view site, std::string_view language,
                                     const char* kind) const {
     std::string listed = addressIn(sites_, site, language, kind);
-    if (!downloaded_ || listed.empty() || trustPolicy().maySeeSession(listed)) {
+    // Portal links put the player's session on these addresses, and a link without one would
+    // lead nowhere.
+    if (!downloaded_ || (!listed.empty() && trustPolicy().maySeeSession(listed))) {
         return listed;
     }
-    // Portal links put the player's session on these addresses.
-    if (!reportedUntrusted_) {
-        reportedUntrusted_ = true;
-        report("the downloaded site list names an untrusted address; the built-in one is used");
+    if (!reportedUnusable_) {
+        reportedUnusable_ = true;
+        report(
+            "the downloaded site list names an untrusted or empty address; the built-in one is "
+            "used");
     }
     return addressIn(builtIn_, site, language, kind);
 }

@@ -41,8 +41,8 @@ private:
 
     pugi::xml_node findSet(std::string_view site) const;
     pugi::xml_node setOrDefault(std::string_view site) const;
-    /// An address that a downloaded list names outside the hosts that may see the session is not
-    /// used; the built-in list's is.
+    /// An address that a downloaded list leaves empty, or names outside the hosts that may see
+    /// the session, is not used; the built-in list's is.
     std::string address(std::string_view site, std::string_view language, const char* kind) const;
     std::string currentAddress(const char* kind) const;
 
@@ -50,7 +50,7 @@ private:
     /// Made from the settings, and so trusted as they are.
     platform::Xml builtIn_;
     bool downloaded_ = false;
-    mutable bool reportedUntrusted_ = false;
+    mutable bool reportedUnusable_ = false;
     bool loaded_ = false;
 };
 

@@ -27,6 +27,31 @@ TEST(Address, RefusesOtherSchemesAndAmbiguousForms) {
     }
 }
 
+TEST(Address, AReferenceIsReadAtItsBaseAsStrictlyAsAnAddress) {
+    const Address base = parseAddress("https://a.test:8443/x/y?q=1#f").value();
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://b.test/z", "http://b.test/z"},
+        {"//b.test/z?r", "https://b.test/z?r"},
+        {"/z", "https://a.test:8443/z"},
+        {"z/w", "https://a.test:8443/x/z/w"},
+        {"?r=2", "https://a.test:8443/x/y?r=2"},
+        {"#g", "https://a.test:8443/x/y?q=1#g"},
+        {"", nullptr},
+        {"   ", nullptr},
+        {"http:///img", nullptr},
+        {"http://127.0.0.%32/img", nullptr},
+        {"///img", nullptr},
+        {"/\\evil.test/", nullptr},
+        {"ftp://b.test/", nullptr},
+        {"http:z", nullptr},
+    };
+    for (const auto& [reference, resolved] : cases) {
+        const auto expected = resolved ? parseAddress(resolved) : std::nullopt;
+        EXPECT_TRUE(resolveAddress(base, reference) == expected) << reference;
+    }
+    EXPECT_EQ(resolveAddress(parseAddress("http://a.test").value(), "z")->path, "/z");
+}
+
 TEST(Address, TrustGoesByWholeLabels) {
     const std::vector<std::string> domains{"", "example.com"};
     for (const char* host : {"example.com", "WWW.Example.com"}) {

@@ -12,6 +12,7 @@
 #include "platform/settings/settings.h"
 #include "support/hostile_host.h"
 #include "support/process.h"
+#include "support/raw_host.h"
 
 namespace platform {
 namespace {
@@ -132,6 +133,31 @@ TEST_F(HttpTest, ARedirectThatCannotBeReadOrGoesOnTooLongIsStoppedWithALine) {
         EXPECT_EQ(response.text(), "");
         EXPECT_THAT(reports, testing::ElementsAre(testing::StartsWith("request stopped: ")))
             << target;
+    }
+}
+
+TEST_F(HttpTest, ARedirectWhoseLocationCannotBeReadIsStoppedWithALine) {
+    using namespace std::string_literals;
+    for (const std::string& headers :
+         {"Location: "s, "Location:    "s, "Location: http:///img"s,
+          "Location: http://127.0.0.%32/img"s, "Location: http://127.0.0.1/im\0g"s, "Location: \0"s,
+          "Location: /a\r\nLocation: /b"s, "Content-Type: text/plain"s}) {
+        const support::RawHost hostile("HTTP/1.1 302 Found\r\n" + headers +
+                                       "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        // A picture may come from any host, and a request from the hosts named for it alone.
+        for (const bool picture : {true, false}) {
+            reports.clear();
+            std::vector<std::string> ownHosts;
+            if (!picture) {
+                ownHosts.emplace_back(hostile.kAddress);
+            }
+            const HttpResponse response =
+                fetch({.url = hostile.origin() + "/img", .ownHosts = ownHosts, .picture = picture});
+            const std::string row = testing::PrintToString(headers) + (picture ? " picture" : "");
+            EXPECT_THAT(response.error, testing::Not(testing::HasSubstr("HTTP status"))) << row;
+            EXPECT_THAT(reports, testing::ElementsAre(testing::StartsWith("request stopped: ")))
+                << row;
+        }
     }
 }
 

@@ -77,6 +77,7 @@ TEST_F(TrustPolicyTest, APictureComesFromAnyHostUnlessItsAddressCarriesTheSessio
         {"http://api.test/avatar.png?session=s", false},
         {"http://www.portal.test/avatar.png?session_hash=h", false},
         {"https://www.portal.test/avatar.png?session_hash=h", true},
+        {"https://cdn.elsewhere.test/medal.png&hash=h", false},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(policy.mayRequestPicture(parseAddress(each.url).value()), each.fetched)
@@ -112,6 +113,13 @@ TEST_F(TrustPolicyTest, OnlyTheApiHostAndTheTrustedDomainsSeeTheSession) {
         {"https://evil.test/?utm_campaign=a&sessions=2", true},
         {"https://evil.test/share?url=x", true},
         {"javascript:alert(1)", false},
+        // The client hash binds the player's sign-in on the portal's pages, wherever it stands.
+        {"https://www.portal.test/go/game/null/portal-registration/&hash=h", true},
+        {"http://www.portal.test/go/game/null/portal-registration/&hash=h", false},
+        {"https://evil.test/go/game/null/portal-login/&hash=h", false},
+        {"https://evil.test/go/game/null/portal-login/?utm_campaign=a&HASH=h", false},
+        {"https://evil.test/#/go/&%68ash=h", false},
+        {"https://evil.test/go/game/hash/portal-login/", true},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(policy.mayOpenLink(each.link), each.opened) << each.link;

@@ -18,7 +18,8 @@ TEST(Settings, AFileIsReadIntoItsNormalForm) {
         "asset_host": "HTTPS://Files.Example.com:8443/", "api_host": "",
         "trusted_domains": ["Example.com"], "signing_texts": {"getSet": "salt"},
         "site_home_pattern": "https://{site}.example.com",
-        "sites": [{"site_name": "pembrisko", "language": "EN", "hosts": ["a.example.com"]}]})")),
+        "sites": [{"site_name": "pembrisko", "language": "EN", "hosts": ["a.example.com"]},
+                  {"site_name": "quandelor", "language": "CN", "hosts": ["b.example.com"]}]})")),
               std::nullopt);
 
     EXPECT_EQ(read.asset_host, "https://files.example.com:8443");
@@ -27,6 +28,7 @@ TEST(Settings, AFileIsReadIntoItsNormalForm) {
     EXPECT_EQ(read.signingText("getSet"), "salt");
     EXPECT_EQ(read.siteHomePage("pembrisko"), "https://pembrisko.example.com/");
     EXPECT_EQ(read.sites.at(0).language, "en");
+    EXPECT_EQ(read.sites.at(1).language, "cn");
     EXPECT_EQ(Settings().siteHomePage("pembrisko"), "");
     EXPECT_THAT(read.load(folder.path() / "none.json").value(),
                 HasSubstr("none.json: cannot be read"));
@@ -66,6 +68,12 @@ TEST(Settings, ABadFileNamesItsFaultAndChangesNothing) {
         {R"({"sites": [{"site_name": "secret", "language": "en", "hosts": ["a.test"]}]})",
          R"("sites" must name the sites "pembrisko", "morvandelle" and "quandelor")"},
         {R"({"signing_texts": {"getScore": "a", "getScroe": "secret"}})", "remote methods"},
+        {R"({"sites": [{"site_name": "pembrisko", "language": "xx", "hosts": ["a.test"]}]})",
+         R"("language" must be one of the site list's language codes: en, es, uk, ru, pr, de, po)"},
+        {R"({"sites": [{"site_name": "pembrisko", "language": "../../etc", "hosts": ["a.t"]}]})",
+         R"("language" must be one of)"},
+        {R"({"sites": [{"site_name": "pembrisko", "language": "eng", "hosts": ["a.test"]}]})",
+         R"("language" must be one of)"},
     };
     for (const auto& [json, fault] : cases) {
         Settings read{.store_id = "old"};

@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
+#include "platform/store/disk.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -44,6 +45,32 @@ TEST(Files, BuiltInDocumentsAreNotOverlaidAndMustBeThere) {
     EXPECT_THROW(builtInXml("a.xml"), FatalError);
     EXPECT_THROW(readBuiltIn("missing"), FatalError);
     EXPECT_THROW(readPackaged("missing"), FatalError);
+}
+
+TEST(Files, AnOverlaidEntryThatCannotBeReadGivesWayToTheShippedFileWithALine) {
+    const platform::Run run;
+    std::vector<std::string> reports;
+    perRun<Log>().report = [&reports](std::string_view line) { reports.emplace_back(line); };
+    const support::TempFolder root;
+    folders().application = root.path() / "app";
+    folders().overlay = root.path() / "overlay";
+    const char* paths[] = {"builtin/scripts/pause.xml", "pictures/a.png", "xml/large.xml"};
+    for (const char* path : paths) {
+        root.write("app/" + std::string(path), "shipped");
+    }
+    std::filesystem::create_directories(folders().overlay / paths[0]);
+    std::filesystem::create_directories(folders().overlay / paths[1]);
+    std::filesystem::resize_file(root.write("overlay/xml/large.xml", ""), kMaxFileBytes + 1);
+
+    for (const char* path : paths) {
+        for (int time = 0; time < 2; ++time) {
+            EXPECT_EQ(asText(findPackaged(path).value()), "shipped") << path;
+        }
+        ASSERT_EQ(reports.size(), 1U) << path << ": one line, the first time";
+        EXPECT_THAT(reports[0], testing::HasSubstr(path));
+        EXPECT_THAT(reports[0], testing::HasSubstr("64 MiB"));
+        reports.clear();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "platform/codec/packed_object.h"
+#include "platform/core/log.h"
 #include "portal_engine/engine_links.h"
 #include "portal_engine/modules/module_game_info.h"
 #include "portal_engine/modules/runtime_fixture.h"
@@ -100,6 +101,29 @@ TEST_F(Documents, TheBuiltInCopiesStandInForWhatCannotBeHad) {
 
 TEST_F(Documents, ALinkAskedForEarlyUsesTheBuiltInList) {
     EXPECT_THAT(EngineLinks::getURL("portal"), StartsWith(portal.origin() + "/go/"));
+}
+
+TEST_F(Documents, ADownloadedSiteListWithoutALinkGivesWayToTheBuiltInOne) {
+    for (const char* link : {"<link></link>", "<link> </link>", ""}) {
+        openPage();
+        std::vector<std::string> reports;
+        perRun<Log>().report = [&reports](std::string_view line) { reports.emplace_back(line); };
+        portal.serve("/api/xml/sites.xml",
+                     fmt::format(R"(<sites><set default="1"><site_name>pembrisko</site_name>
+                       <domains><domain language="en" default="1">
+                       <hosts><host default="1">localhost</host></hosts>{}</domain></domains>
+                       </set></sites>)",
+                                 link));
+        EngineGlobal::module_site_list().activate();
+        waitUntil([] { return sites().loaded(); });
+
+        for (const char* target : {"profile", "game-score"}) {
+            EXPECT_THAT(EngineLinks::getURL(target), StartsWith(portal.origin() + "/go/")) << link;
+        }
+        EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr(
+                                 "site list names an untrusted or empty address")))
+            << link;
+    }
 }
 
 TEST_F(Documents, AnInstalledApplicationRequestsNeither) {
