@@ -164,6 +164,10 @@ TEST_F(PortalScores, ASuccessInTheWrongShapeIsRefusedBeforeAnythingOfItShows) {
         {"getScore", R"({"leader_board": {"score": 12}})"},
         {"getScore", R"({"leader_board": {"my_score": "1,2"}})"},
         {"getScore", R"({"leader_board": {"my_score": {"score": [1, 2]}}})"},
+        {"getScore", R"({"leader_board": {"my_score": false}})"},
+        {"getScore", R"({"game_name": {"ENG": [1, 2], "RUS": "Остреване"}, "leader_board": {}})"},
+        {"getScore", R"({"leader_board": {"leader_board_sort": "filter_my_friends",
+                                          "score": [{"score": [1, 2]}]}})"},
     };
     for (const auto& [method, value] : cases) {
         SCOPED_TRACE(value);
@@ -185,6 +189,54 @@ TEST_F(PortalScores, ASuccessInTheWrongShapeIsRefusedBeforeAnythingOfItShows) {
         EXPECT_THAT(events(),
                     ElementsAre(page ? "event_view_score_done" : "event_send_score_canceled"));
     }
+}
+
+TEST_F(PortalScores, APageRefusesNothingThatTheDialogDoesNotRead) {
+    struct Case {
+        std::string_view what;
+        std::string_view page;
+        std::string_view shown;
+    };
+    const Case cases[] = {
+        {"a guest's own row that is false",
+         R"({"leader_board": {"score": [{"user_nickname": "Bia"}], "my_score": false}})", "Bia"},
+        {"a guest's own row that is a list",
+         R"({"leader_board": {"score": [{"user_nickname": "Bia"}], "my_score": []}})", "Bia"},
+        {"a guest's own row that is a text",
+         R"({"leader_board": {"score": [{"user_nickname": "Bia"}], "my_score": ""}})", "Bia"},
+        {"a row that is null", R"({"game_name": "Ostrevane", "leader_board": {"score": [null]}})",
+         "Ostrevane"},
+        {"a name in another language that is no text",
+         R"({"game_name": {"ENG": "Ostrevane", "RUS": [1, 2]}, "leader_board": {}})", "Ostrevane"},
+        {"rows of a guest's friends",
+         R"({"leader_board": {"leader_board_sort": "filter_my_friends",
+                              "score": [{"user_nickname": [1, 2]}, "1,2"]}})",
+         "Friends' Scores"},
+        {"rows of a guest's friends that are no list",
+         R"({"leader_board": {"leader_board_sort": "filter_my_friends", "score": 12}})",
+         "Friends' Scores"},
+    };
+    startAsGuest();
+    for (const auto& [what, page, shown] : cases) {
+        SCOPED_TRACE(what);
+        portal->fail("getScore", Failure::reply(dev_portal::success(*parseJson(page))), 1);
+        api("viewScore", {arcade});
+        awaitDialog(Dialog::kLeaderBoard);
+        EXPECT_TRUE(showsText(shown));
+        EXPECT_FALSE(showsText("1,2"));
+        EXPECT_FALSE(showsText("null"));
+        closeDialog(Dialog::kLeaderBoard);
+        EXPECT_THAT(events(), ElementsAre("event_view_score_done"));
+    }
+
+    // The entry of a language is read when it is chosen, and shows nothing if it is no text.
+    portal->fail("getScore", Failure::reply(dev_portal::success(*parseJson(cases[4].page))), 1);
+    api("viewScore", {arcade});
+    awaitDialog(Dialog::kLeaderBoard);
+    api("language", {"RUS"});
+    EXPECT_FALSE(showsText("Ostrevane"));
+    EXPECT_FALSE(showsText("1,2"));
+    EXPECT_EQ(dialog(), Dialog::kLeaderBoard);
 }
 
 TEST_F(PortalScores, WhatTheDialogsMakeTextIsShownAsText) {

@@ -24,45 +24,11 @@ bool isLabel(const Value& value) {
             }));
 }
 
-/// A list that is none reads as an empty one.
-bool isListOf(const Value& value, bool (*shape)(const Value&)) {
-    return value.isNone() || (value.isList() && std::ranges::all_of(value.list(), shape));
-}
-
-/// Its identifier goes, as text, into the next query and into the links of the board. One without
-/// an identifier still shows its name, and asks for a board that the portal refuses when it is
-/// chosen. Whether it is the board shown is read as a number.
-bool isBoardTab(const Value& tab) {
-    return tab.isRecord() && isShownAsText(tab[GameGateway::LB_ID]) &&
-           isLabel(tab[GameGateway::LB_NAME]);
-}
-
-/// The country names a flag once it is made text, and an avatar that is not a text is no address,
-/// so neither can stop a row from showing.
-bool isRow(const Value& row) {
-    return row.isRecord() && isShownAsText(row[GameGateway::SC_RATING]) &&
-           isShownAsText(row[GameGateway::SC_USER_NICKNAME]) &&
-           isShownAsText(row[GameGateway::SC_SCORE]) && isLabel(row[GameGateway::SC_TIME]);
-}
-
-/// The player's own row takes the nickname and avatar from the profile, and shows no time or flag.
-bool isOwnRow(const Value& row) {
-    return row.isNone() || (row.isRecord() && isShownAsText(row[GameGateway::SC_RATING]) &&
-                            isShownAsText(row[GameGateway::SC_SCORE]));
-}
-
 }  // namespace
 
 bool isLeaderBoardInfo(const Value& value) {
     return value.isRecord() && isLabel(value[GameGateway::GAME_NAME]) &&
            isLabel(value[GameGateway::LEADER_BOARD_NAME]);
-}
-
-bool isScorePage(const Value& value) {
-    const Value& page = value[GameGateway::LEADER_BOARD];
-    return isLabel(value[GameGateway::GAME_NAME]) && page.isRecord() &&
-           isListOf(page[GameGateway::STRUCTURE], isBoardTab) &&
-           isListOf(page[GameGateway::SCORE], isRow) && isOwnRow(page[GameGateway::MY_SCORE]);
 }
 
 }  // namespace portal_engine

@@ -14,9 +14,4 @@ namespace portal_engine {
 /// packed keys are read at the submission, which fails when they do not unpack.
 bool isLeaderBoardInfo(const platform::Value& value);
 
-/// The value of `GameGateway::getScore`: the game's name, and a page whose tabs and rows are
-/// records. Lists that are missing read as empty, the own row may be none, and a sort that is none
-/// of the filters is the first filter.
-bool isScorePage(const platform::Value& value);
-
 }  // namespace portal_engine
