@@ -11,8 +11,10 @@ using namespace platform;
 using dev_portal::Failure;
 using portal_engine::EngineGlobal;
 using support::Dialog;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
@@ -293,18 +295,33 @@ TEST_F(PortalScores, ABoardTabWithoutItsIdentifierStillShowsThePage) {
 
 TEST_F(PortalScores, ATemporaryScoreEndsUnseenOnAnyReply) {
     startSignedIn();
-    const std::pair<std::string_view, Failure> cases[] = {
-        {"no call", Failure::fault()},
-        {"getLeaderBoardInfo", Failure::errorCode(GameGateway::LEADER_BOARD_NOT_EXIST)},
-        {"getLeaderBoardInfo", unreadableKey},
-        {"submitScore", Failure::errorCode(GameGateway::SESSION_ERROR)},
+    struct Case {
+        std::string_view method;
+        Failure failure;
+        /// What the one line says of a score that cannot be sent.
+        std::string_view reported;
     };
-    for (const auto& [method, failure] : cases) {
+    const Case cases[] = {
+        {"no call", Failure::fault(), ""},
+        {"getLeaderBoardInfo", Failure::errorCode(GameGateway::LEADER_BOARD_NOT_EXIST), "error 5"},
+        {"getLeaderBoardInfo", Failure::reply(dev_portal::success("1,2")), "no record"},
+        {"getLeaderBoardInfo", unreadableKey, "key"},
+        {"submitScore", Failure::errorCode(GameGateway::SESSION_ERROR), ""},
+    };
+    for (const auto& [method, failure, reported] : cases) {
+        SCOPED_TRACE(method);
+        reports.clear();
         portal->fail(method, failure, 1);
         sendTemporaryScore();
         EXPECT_FALSE(modal());
         awaitDialog(Dialog::kNone);
-        EXPECT_THAT(events(), ElementsAre("event_send_score_done")) << method;
+        EXPECT_THAT(events(), ElementsAre("event_send_score_done"));
+        if (reported.empty()) {
+            EXPECT_THAT(reports, IsEmpty());
+        } else {
+            EXPECT_THAT(reports, ElementsAre(AllOf(HasSubstr("temporary score"), HasSubstr(arcade),
+                                                   HasSubstr(reported))));
+        }
     }
     EXPECT_EQ(countOf("submitScore"), 2);
     EXPECT_TRUE(lastCall("submitScore")["game_info"]["temporary_score"].toFlag());
@@ -313,6 +330,31 @@ TEST_F(PortalScores, ATemporaryScoreEndsUnseenOnAnyReply) {
     sendTemporaryScore();
     closeDialog(Dialog::kAlert);
     EXPECT_THAT(events(), ElementsAre("event_send_score_canceled"));
+}
+
+TEST_F(PortalScores, ATemporaryScoreIsSentWhateverTheNamesThatNothingShows) {
+    const Record names[] = {
+        {{"leader_board_name", List{1, 2}}},
+        {{"game_name", Record{{"ENG", "Ostrevane"}, {"RUS", Record{{"text", "Остреване"}}}}}},
+    };
+    startSignedIn();
+    for (const Record& fields : names) {
+        portal->fail("getLeaderBoardInfo", Failure::amended(fields), 1);
+        sendTemporaryScore();
+        awaitDialog(Dialog::kNone);
+        EXPECT_THAT(events(), ElementsAre("event_send_score_done"));
+    }
+    EXPECT_EQ(countOf("submitScore"), std::size(names));
+    EXPECT_THAT(reports, IsEmpty());
+
+    // The submit dialog reads the names, in the language on show.
+    portal->fail("getLeaderBoardInfo", Failure::amended(names[1]), 1);
+    sendScore();
+    awaitDialog(Dialog::kSubmitScore);
+    EXPECT_EQ(textOf("txt_title"), "Ostrevane");
+    choose(Dialog::kSubmitScore, "btn_submit");
+    closeDialog(Dialog::kLeaderBoard);
+    EXPECT_THAT(events(), ElementsAre("event_view_score_done", "event_send_score_done"));
 }
 
 TEST_F(PortalScores, ATemporaryScoreLeavesTheHoldOfAnotherDialogAlone) {
