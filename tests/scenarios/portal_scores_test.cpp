@@ -11,8 +11,10 @@ using namespace platform;
 using dev_portal::Failure;
 using portal_engine::EngineGlobal;
 using support::Dialog;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
@@ -164,6 +166,10 @@ TEST_F(PortalScores, ASuccessInTheWrongShapeIsRefusedBeforeAnythingOfItShows) {
         {"getScore", R"({"leader_board": {"score": 12}})"},
         {"getScore", R"({"leader_board": {"my_score": "1,2"}})"},
         {"getScore", R"({"leader_board": {"my_score": {"score": [1, 2]}}})"},
+        {"getScore", R"({"leader_board": {"my_score": false}})"},
+        {"getScore", R"({"game_name": {"ENG": [1, 2], "RUS": "Остреване"}, "leader_board": {}})"},
+        {"getScore", R"({"leader_board": {"leader_board_sort": "filter_my_friends",
+                                          "score": [{"score": [1, 2]}]}})"},
     };
     for (const auto& [method, value] : cases) {
         SCOPED_TRACE(value);
@@ -185,6 +191,54 @@ TEST_F(PortalScores, ASuccessInTheWrongShapeIsRefusedBeforeAnythingOfItShows) {
         EXPECT_THAT(events(),
                     ElementsAre(page ? "event_view_score_done" : "event_send_score_canceled"));
     }
+}
+
+TEST_F(PortalScores, APageRefusesNothingThatTheDialogDoesNotRead) {
+    struct Case {
+        std::string_view what;
+        std::string_view page;
+        std::string_view shown;
+    };
+    const Case cases[] = {
+        {"a guest's own row that is false",
+         R"({"leader_board": {"score": [{"user_nickname": "Bia"}], "my_score": false}})", "Bia"},
+        {"a guest's own row that is a list",
+         R"({"leader_board": {"score": [{"user_nickname": "Bia"}], "my_score": []}})", "Bia"},
+        {"a guest's own row that is a text",
+         R"({"leader_board": {"score": [{"user_nickname": "Bia"}], "my_score": ""}})", "Bia"},
+        {"a row that is null", R"({"game_name": "Ostrevane", "leader_board": {"score": [null]}})",
+         "Ostrevane"},
+        {"a name in another language that is no text",
+         R"({"game_name": {"ENG": "Ostrevane", "RUS": [1, 2]}, "leader_board": {}})", "Ostrevane"},
+        {"rows of a guest's friends",
+         R"({"leader_board": {"leader_board_sort": "filter_my_friends",
+                              "score": [{"user_nickname": [1, 2]}, "1,2"]}})",
+         "Friends' Scores"},
+        {"rows of a guest's friends that are no list",
+         R"({"leader_board": {"leader_board_sort": "filter_my_friends", "score": 12}})",
+         "Friends' Scores"},
+    };
+    startAsGuest();
+    for (const auto& [what, page, shown] : cases) {
+        SCOPED_TRACE(what);
+        portal->fail("getScore", Failure::reply(dev_portal::success(*parseJson(page))), 1);
+        api("viewScore", {arcade});
+        awaitDialog(Dialog::kLeaderBoard);
+        EXPECT_TRUE(showsText(shown));
+        EXPECT_FALSE(showsText("1,2"));
+        EXPECT_FALSE(showsText("null"));
+        closeDialog(Dialog::kLeaderBoard);
+        EXPECT_THAT(events(), ElementsAre("event_view_score_done"));
+    }
+
+    // The entry of a language is read when it is chosen, and shows nothing if it is no text.
+    portal->fail("getScore", Failure::reply(dev_portal::success(*parseJson(cases[4].page))), 1);
+    api("viewScore", {arcade});
+    awaitDialog(Dialog::kLeaderBoard);
+    api("language", {"RUS"});
+    EXPECT_FALSE(showsText("Ostrevane"));
+    EXPECT_FALSE(showsText("1,2"));
+    EXPECT_EQ(dialog(), Dialog::kLeaderBoard);
 }
 
 TEST_F(PortalScores, WhatTheDialogsMakeTextIsShownAsText) {
@@ -241,18 +295,33 @@ TEST_F(PortalScores, ABoardTabWithoutItsIdentifierStillShowsThePage) {
 
 TEST_F(PortalScores, ATemporaryScoreEndsUnseenOnAnyReply) {
     startSignedIn();
-    const std::pair<std::string_view, Failure> cases[] = {
-        {"no call", Failure::fault()},
-        {"getLeaderBoardInfo", Failure::errorCode(GameGateway::LEADER_BOARD_NOT_EXIST)},
-        {"getLeaderBoardInfo", unreadableKey},
-        {"submitScore", Failure::errorCode(GameGateway::SESSION_ERROR)},
+    struct Case {
+        std::string_view method;
+        Failure failure;
+        /// What the one line says of a score that cannot be sent.
+        std::string_view reported;
     };
-    for (const auto& [method, failure] : cases) {
+    const Case cases[] = {
+        {"no call", Failure::fault(), ""},
+        {"getLeaderBoardInfo", Failure::errorCode(GameGateway::LEADER_BOARD_NOT_EXIST), "error 5"},
+        {"getLeaderBoardInfo", Failure::reply(dev_portal::success("1,2")), "no record"},
+        {"getLeaderBoardInfo", unreadableKey, "key"},
+        {"submitScore", Failure::errorCode(GameGateway::SESSION_ERROR), ""},
+    };
+    for (const auto& [method, failure, reported] : cases) {
+        SCOPED_TRACE(method);
+        reports.clear();
         portal->fail(method, failure, 1);
         sendTemporaryScore();
         EXPECT_FALSE(modal());
         awaitDialog(Dialog::kNone);
-        EXPECT_THAT(events(), ElementsAre("event_send_score_done")) << method;
+        EXPECT_THAT(events(), ElementsAre("event_send_score_done"));
+        if (reported.empty()) {
+            EXPECT_THAT(reports, IsEmpty());
+        } else {
+            EXPECT_THAT(reports, ElementsAre(AllOf(HasSubstr("temporary score"), HasSubstr(arcade),
+                                                   HasSubstr(reported))));
+        }
     }
     EXPECT_EQ(countOf("submitScore"), 2);
     EXPECT_TRUE(lastCall("submitScore")["game_info"]["temporary_score"].toFlag());
@@ -261,6 +330,31 @@ TEST_F(PortalScores, ATemporaryScoreEndsUnseenOnAnyReply) {
     sendTemporaryScore();
     closeDialog(Dialog::kAlert);
     EXPECT_THAT(events(), ElementsAre("event_send_score_canceled"));
+}
+
+TEST_F(PortalScores, ATemporaryScoreIsSentWhateverTheNamesThatNothingShows) {
+    const Record names[] = {
+        {{"leader_board_name", List{1, 2}}},
+        {{"game_name", Record{{"ENG", "Ostrevane"}, {"RUS", Record{{"text", "Остреване"}}}}}},
+    };
+    startSignedIn();
+    for (const Record& fields : names) {
+        portal->fail("getLeaderBoardInfo", Failure::amended(fields), 1);
+        sendTemporaryScore();
+        awaitDialog(Dialog::kNone);
+        EXPECT_THAT(events(), ElementsAre("event_send_score_done"));
+    }
+    EXPECT_EQ(countOf("submitScore"), std::size(names));
+    EXPECT_THAT(reports, IsEmpty());
+
+    // The submit dialog reads the names, in the language on show.
+    portal->fail("getLeaderBoardInfo", Failure::amended(names[1]), 1);
+    sendScore();
+    awaitDialog(Dialog::kSubmitScore);
+    EXPECT_EQ(textOf("txt_title"), "Ostrevane");
+    choose(Dialog::kSubmitScore, "btn_submit");
+    closeDialog(Dialog::kLeaderBoard);
+    EXPECT_THAT(events(), ElementsAre("event_view_score_done", "event_send_score_done"));
 }
 
 TEST_F(PortalScores, ATemporaryScoreLeavesTheHoldOfAnotherDialogAlone) {

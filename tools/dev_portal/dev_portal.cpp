@@ -64,6 +64,20 @@ bool failInTransit(const Failure& failure, httplib::Response& response) {
     }
 }
 
+/// The reply with those fields put into its value, in place of its own; a refusal as it is.
+Value amended(const Value& reply, const Record& fields) {
+    if (!reply["value"].isRecord()) {
+        return reply;
+    }
+    Record value = reply["value"].record();
+    for (const auto& [key, field] : fields) {
+        value.set(key, field);
+    }
+    Record answer = reply.record();
+    answer.set("value", std::move(value));
+    return answer;
+}
+
 std::string answerPacket(const AmfMessage& question, std::string_view suffix, Value value) {
     return std::string(asText(
         encodeAmfPacket({{question.response + std::string(suffix), "null", std::move(value)}})));
@@ -122,18 +136,21 @@ private:
         Call& call =
             calls.emplace_back(methods.receive(world, question.target, question.body.list()));
         const auto failure = failures.next(call.method);
-        if (!failure) {
+        const bool carriedOut = !failure || failure->kind == Failure::Kind::Amended;
+        if (carriedOut) {
             call.reply = Methods::carryOut(world, call);
+            if (failure) {
+                call.reply = amended(call.reply, failure->value.record());
+            }
         } else if (failInTransit(*failure, response)) {
             return;
         }
-        const bool faulted =
-            failure ? failure->kind == Failure::Kind::Fault : call.reply.isAbsent();
-        response.set_content(
-            faulted
-                ? answerPacket(question, kAmfFaultSuffix, Record{{"code", "Server.Call.Failed"}})
-                : answerPacket(question, kAmfResultSuffix, failure ? failure->value : call.reply),
-            std::string(kAmfContentType));
+        const Value& answer = carriedOut ? call.reply : failure->value;
+        const bool faulted = carriedOut ? answer.isAbsent() : failure->kind == Failure::Kind::Fault;
+        response.set_content(faulted ? answerPacket(question, kAmfFaultSuffix,
+                                                    Record{{"code", "Server.Call.Failed"}})
+                                     : answerPacket(question, kAmfResultSuffix, answer),
+                             std::string(kAmfContentType));
     }
 
     void onGet(const httplib::Request& request, httplib::Response& response) {

@@ -16,12 +16,14 @@ inline constexpr int kAlways = std::numeric_limits<int>::max();
 
 /// A way to answer badly. A call that fails changes nothing at the portal.
 struct Failure {
-    enum class Kind { Reply, Fault, Garbage, Silence, HttpError };
+    enum class Kind { Reply, Amended, Fault, Garbage, Silence, HttpError };
 
     /// A reply with that error code, and the fields that it blames.
     static Failure errorCode(int code, platform::List fields = {});
     /// Exactly that value in place of the reply.
     static Failure reply(platform::Value value) { return {Kind::Reply, std::move(value)}; }
+    /// The method's own reply, with these fields of its value put in place of its own.
+    static Failure amended(platform::Record fields) { return {Kind::Amended, std::move(fields)}; }
     /// A reply of success whose payload has the known keys, each with a value of the wrong kind.
     static Failure wrongShape();
     /// A remoting fault.
@@ -33,7 +35,7 @@ struct Failure {
     /// That HTTP status; 404 makes a document missing.
     static Failure httpError(int status) { return {Kind::HttpError, status}; }
 
-    /// A document answers the first two kinds with well-formed XML of the wrong content.
+    /// A document answers the first three kinds with well-formed XML of the wrong content.
     Kind kind;
     platform::Value value;
 };

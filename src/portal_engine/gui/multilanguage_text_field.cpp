@@ -4,6 +4,7 @@
 #include "portal_engine/engine_dictionary.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/events/engine_event.h"
+#include "portal_engine/gui/shown_text.h"
 
 namespace portal_engine {
 
@@ -24,26 +25,21 @@ MultilanguageTextField::MultilanguageTextField(std::shared_ptr<TextField> field,
 
 void MultilanguageTextField::setId(int id) {
     id_ = id;
-    translations_.reset();
+    text_.reset();
     refresh();
 }
 
 void MultilanguageTextField::setText(const Value& text) {
     id_ = kNoPhrase;
-    if (text.isRecord()) {
-        translations_ = text.record();
-        refresh();
-    } else {
-        translations_.reset();
-        show(text.toTextOr());
-    }
+    text_ = text;
+    refresh();
 }
 
 void MultilanguageTextField::refresh() {
     if (id_ != kNoPhrase) {
         show(EngineDictionary::getTranslationById(id_));
-    } else if (translations_) {
-        show((*translations_)[EngineDictionary::language()].toTextOr());
+    } else if (text_) {
+        show(shownLabel(*text_).value_or(""));
     }
 }
 

@@ -23,7 +23,8 @@ public:
 
     int id() const { return id_; }
     void setId(int id);
-    /// Takes a plain text, or a record of texts by three-letter language code. None shows nothing.
+    /// Takes a plain text, or a record of texts by three-letter language code, and shows it as
+    /// `shownLabel` does. None, and what has no text form, show nothing.
     void setText(const platform::Value& text);
 
     bool visible() const { return field_->visible; }
@@ -37,7 +38,8 @@ private:
 
     std::shared_ptr<platform::TextField> field_;
     int id_;
-    std::optional<platform::Record> translations_;
+    /// None until a text is given, so that the skin's own text shows until then.
+    std::optional<platform::Value> text_;
 };
 
 }  // namespace portal_engine

@@ -6,6 +6,7 @@
 #include "portal_engine/engine_global.h"
 #include "portal_engine/engine_links.h"
 #include "portal_engine/gui/phrases.h"
+#include "portal_engine/gui/shown_text.h"
 #include "portal_engine/modules/structure/structure_profile.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
 
@@ -23,6 +24,16 @@ constexpr std::pair<std::string_view, std::string_view> kShareLinks[] = {
     {"btn_myspace", TavrolinApiLinks::SHARE_MYSPACE}};
 
 }  // namespace
+
+std::optional<ScoreItem::Row> MyScoreItem::read(const Value& row) {
+    const Value& score = row[GameGateway::SC_SCORE];
+    const auto scoreText = shownText(score);
+    const auto rating = shownText(row[GameGateway::SC_RATING]);
+    if (!holdsFields(row) || !scoreText || !rating) {
+        return std::nullopt;
+    }
+    return Row{.score = score.isNone() ? std::nullopt : scoreText, .rating = *rating};
+}
 
 void MyScoreItem::iniSkin() {
     shareCaption_.emplace(skin()->child<TextField>("share"), Phrase::kShare);
@@ -54,11 +65,9 @@ void MyScoreItem::updateSkin() {
     const StructureProfile& player = EngineGlobal::user_profile();
     showPlayer(player.nickname(), player.avatar_40x40());
 
-    const Value& score = row_[GameGateway::SC_SCORE];
-    const bool placed = !score.isNone();
-    skin()->child<TextField>("score")->setText(score.toTextOr("..."));
-    skin()->child<TextField>("index")->setText(
-        placed ? "# " + row_[GameGateway::SC_RATING].toTextOr() : "#...");
+    const bool placed = row_.score.has_value();
+    skin()->child<TextField>("score")->setText(row_.score.value_or("..."));
+    skin()->child<TextField>("index")->setText(placed ? "# " + row_.rating : "#...");
     shareCaption_->setVisible(placed);
     for (auto& button : shareButtons_) {
         button.setVisible(placed);

@@ -14,6 +14,10 @@ class MyScoreItem final : public ScoreItem {
 public:
     using ScoreItem::ScoreItem;
 
+    /// The own row, of which only the score and the rating show; none when either has no text
+    /// form, or the row is no record.
+    static std::optional<Row> read(const platform::Value& row);
+
 private:
     void iniSkin() override;
     void iniEvents() override;

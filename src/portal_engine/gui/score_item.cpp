@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/core/numbers.h"
 #include "platform/core/strings.h"
 #include "portal_engine/gui/remote_picture.h"
+#include "portal_engine/gui/shown_text.h"
 #include "portal_engine/modules/skins/skin_item.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
 
@@ -23,11 +25,30 @@ bool isCountryCode(std::string_view code) {
 
 }  // namespace
 
+std::optional<ScoreItem::Row> ScoreItem::read(const Value& row) {
+    const auto nickname = shownText(row[GameGateway::SC_USER_NICKNAME]);
+    const auto score = shownText(row[GameGateway::SC_SCORE]);
+    const auto rating = shownText(row[GameGateway::SC_RATING]);
+    const Value& time = row[GameGateway::SC_TIME];
+    if (!holdsFields(row) || !nickname || !score || !rating || !shownLabel(time)) {
+        return std::nullopt;
+    }
+    // An avatar that is no text is no address, and a country that is none names no flag: neither
+    // stops a row from showing.
+    return Row{.nickname = *nickname,
+               .score = row[GameGateway::SC_SCORE].isNone() ? std::nullopt : score,
+               .rating = *rating,
+               .place = row[GameGateway::SC_RATING].toNumber(),
+               .time = time,
+               .avatarAddress = row[GameGateway::SC_USER_AVATAR_40x40].text(),
+               .country = toUpper(shownText(row[GameGateway::SC_COUNTRY]).value_or(""))};
+}
+
 ScoreItem::ScoreItem(Sprite* target, std::shared_ptr<Sprite> element,
                      std::shared_ptr<const SkinItem> flags)
     : PrototypeGUIElement(target, std::move(element)), flags_(std::move(flags)) {}
 
-void ScoreItem::iniInfo(Value row, std::string boardId) {
+void ScoreItem::iniInfo(Row row, std::string boardId) {
     row_ = std::move(row);
     boardId_ = std::move(boardId);
     updateSkin();
@@ -45,14 +66,13 @@ void ScoreItem::iniSkin() {
 }
 
 void ScoreItem::updateSkin() {
-    showPlayer(row_[GameGateway::SC_USER_NICKNAME].toTextOr(),
-               row_[GameGateway::SC_USER_AVATAR_40x40].text());
-    skin()->child<TextField>("score")->setText(row_[GameGateway::SC_SCORE].toTextOr());
+    showPlayer(row_.nickname, row_.avatarAddress);
+    skin()->child<TextField>("score")->setText(row_.score.value_or(""));
     if (time_) {
-        time_->setText(row_[GameGateway::SC_TIME]);
+        time_->setText(row_.time);
     }
-    showPlace(row_[GameGateway::SC_RATING]);
-    showFlag(toUpper(row_[GameGateway::SC_COUNTRY].toTextOr()));
+    showPlace();
+    showFlag(row_.country);
 }
 
 void ScoreItem::showPlayer(std::string_view nickname, std::string_view avatarAddress) {
@@ -62,13 +82,13 @@ void ScoreItem::showPlayer(std::string_view nickname, std::string_view avatarAdd
     }
 }
 
-void ScoreItem::showPlace(const Value& rating) {
+void ScoreItem::showPlace() {
     if (const auto index = skin()->getChildByName<TextField>("index")) {
-        index->setText("# " + rating.toTextOr());
+        index->setText("# " + row_.rating);
     }
     if (const auto medal = skin()->getChildByName<MovieClip>("medal")) {
-        medal->visible = rating.toNumber() >= 1 && rating.toNumber() <= kMedalPlaces;
-        medal->gotoAndStop(rating.toInt());
+        medal->visible = row_.place >= 1 && row_.place <= kMedalPlaces;
+        medal->gotoAndStop(toInt32(row_.place));
     }
 }
 

@@ -2,15 +2,18 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/events/engine_close_event.h"
 #include "portal_engine/events/engine_event.h"
+#include "portal_engine/modules/forms/form_submit_score.h"
 #include "portal_engine/modules/module_external_api.h"
 #include "portal_engine/modules/module_game_info.h"
 #include "portal_engine/modules/module_get_challenge.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
-#include "portal_engine/remoting/gateways/score_reply_shapes.h"
 
 namespace portal_engine {
 
@@ -54,24 +57,34 @@ void ModuleSubmitScore::activate(const List& arguments) {
 }
 
 void ModuleSubmitScore::handlerRemotingGetLeaderBoardInfo(const RemotingReply& reply) {
-    if (!reply.ok() || !isLeaderBoardInfo(reply.value)) {
-        onRefused();
+    if (!reply.ok()) {
+        onNotSent(fmt::format("its information came with error {}", reply.code));
+        return;
+    }
+    // The information carries the board's key, which a value without fields cannot.
+    if (!reply.value.isRecord()) {
+        onNotSent("its information is no record");
         return;
     }
     packedKeys_ = reply.value[GameGateway::LEADER_BOARD_SECURE_KEY_OBJ].optionalText();
-    variables.set("st_game_name", reply.value[GameGateway::GAME_NAME]);
-    variables.set("st_leader_board_name", reply.value[GameGateway::LEADER_BOARD_NAME]);
+    const Value& gameName = reply.value[GameGateway::GAME_NAME];
+    const Value& boardName = reply.value[GameGateway::LEADER_BOARD_NAME];
+    variables.set("st_game_name", gameName);
+    variables.set("st_leader_board_name", boardName);
+    // Only the dialog shows the names, so a score sent without it goes whatever they are.
     if (temporary_ || pendingChallenge()) {
         handlerSubmitScore();
-    } else {
+    } else if (FormSubmitScore::canShow(boardName, gameName)) {
         execute(":form:submit_score:set:submit_score");
+    } else {
+        onRefused();
     }
 }
 
 void ModuleSubmitScore::handlerSubmitScore() {
     const auto keys = packedKeys_ ? EngineGlobal::uncryptObj(*packedKeys_) : std::nullopt;
     if (!keys) {
-        onRefused();
+        onNotSent("its key does not unpack");
         return;
     }
     variables.set("st_secure_key", (*keys)[EngineGlobal::getLeaderBoardKeyName(boardId_)]);
@@ -112,6 +125,15 @@ void ModuleSubmitScore::onSessionRefused() {
     } else {
         execute(":module:login:set:login_get_leader_board_id");
     }
+}
+
+void ModuleSubmitScore::onNotSent(std::string_view reason) {
+    // The alert of an ordinary score says so; a temporary one has no dialog to say it.
+    if (temporary_) {
+        report(
+            fmt::format("a temporary score was not sent to leader board {}: {}", boardId_, reason));
+    }
+    onRefused();
 }
 
 void ModuleSubmitScore::onRefused() {

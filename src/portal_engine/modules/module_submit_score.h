@@ -29,6 +29,9 @@ private:
 
     void onAccepted(const std::string& challengeWinner);
     void onSessionRefused();
+    /// The score could not be sent, for that reason.
+    void onNotSent(std::string_view reason);
+    /// The score was not taken: an alert, or for a temporary score the end.
     void onRefused();
 
     std::string boardId_;

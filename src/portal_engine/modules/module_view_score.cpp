@@ -8,7 +8,6 @@
 #include "portal_engine/events/engine_event.h"
 #include "portal_engine/modules/forms/form_view_score.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
-#include "portal_engine/remoting/gateways/score_reply_shapes.h"
 
 namespace portal_engine {
 
@@ -19,6 +18,7 @@ namespace {
 constexpr std::string_view kBoard = "st_leader_board_id";
 constexpr std::string_view kFilter = "st_filter";
 constexpr std::string_view kQuery = ":gateway:game:set:get_score";
+constexpr std::string_view kDialog = ":form:view_score";
 
 }  // namespace
 
@@ -52,7 +52,10 @@ void ModuleViewScore::clearEvents() {
 }
 
 void ModuleViewScore::handlerGetScoreFirst(const RemotingReply& reply) {
-    if (reply.ok() && isScorePage(reply.value)) {
+    // The dialog reads the page as it comes, and knows what it shows of it now: a field that it
+    // does not show refuses nothing.
+    const auto* dialog = getFormByID<FormViewScore>(kDialog);
+    if (reply.ok() && (!dialog || dialog->canShow(reply.value))) {
         EngineEvent::raise(EngineEvent::SCORE_LIST_ON_DATA, reply.value);
         execute(":form:view_score:set:view_score");
     } else {

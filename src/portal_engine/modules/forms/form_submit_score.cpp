@@ -1,10 +1,15 @@
 #include "portal_engine/modules/forms/form_submit_score.h"
 
 #include "portal_engine/gui/phrases.h"
+#include "portal_engine/gui/shown_text.h"
 
 namespace portal_engine {
 
 using namespace platform;
+
+bool FormSubmitScore::canShow(const Value& boardName, const Value& gameName) {
+    return shownLabel(boardName) && shownLabel(gameName);
+}
 
 void FormSubmitScore::ini() {
     createClip("Form9");

@@ -14,6 +14,10 @@ public:
 
     using Form::Form;
 
+    /// Whether the dialog can show these names, each a text or a record of translations, in the
+    /// language on show.
+    static bool canShow(const platform::Value& boardName, const platform::Value& gameName);
+
     void ini() override;
     /// The board's name, the score and the game's name; a name may be a record of translations.
     void iniData(const platform::List& arguments) override;

@@ -11,8 +11,8 @@
 #include "portal_engine/events/engine_event.h"
 #include "portal_engine/gui/my_score_item.h"
 #include "portal_engine/gui/phrases.h"
-#include "portal_engine/gui/score_item.h"
 #include "portal_engine/gui/scroll_list.h"
+#include "portal_engine/gui/shown_text.h"
 #include "portal_engine/modules/skins/skin_item.h"
 #include "portal_engine/remoting/gateways/game_gateway.h"
 
@@ -28,18 +28,44 @@ namespace {
 constexpr RadioGroup::Layout kFilterTabs{.textMargin = 5};
 constexpr double kPodiumGap = 8;
 
+/// The first board that a page marks as the one whose rows it holds.
+const Value* markedBoard(const List& boards) {
+    const auto marked = std::ranges::find_if(
+        boards, [](const Value& board) { return board[GameGateway::LB_DEFAULT].toNumber() == 1; });
+    return marked == boards.end() ? nullptr : &*marked;
+}
+
 }  // namespace
+
+struct FormViewScore::ShownPage {
+    struct Tab {
+        std::string clipName;
+        RadioButton::Description description;
+    };
+
+    Value title;
+    std::optional<std::string> board;
+    std::string filter;
+    /// The tabs of the boards, at the first page only.
+    std::vector<Tab> tabs;
+    bool guest = false;
+    /// A guest sees none of the rows of friends.
+    bool rowsNeedSignIn = false;
+    std::vector<ScoreItem::Row> rows;
+    /// None for a guest.
+    std::optional<ScoreItem::Row> ownRow;
+};
 
 FormViewScore::FormViewScore(std::shared_ptr<Sprite> root, const Skins& skins)
     : PagedForm(std::move(root), skins), flags_(skins.back()) {}
 
 std::optional<std::string> FormViewScore::currentBoard(const List& boards) {
-    for (const Value& board : boards) {
-        if (board[GameGateway::LB_DEFAULT].toNumber() == 1) {
-            return board[GameGateway::LB_ID].toTextOr();
-        }
-    }
-    return std::nullopt;
+    const Value* marked = markedBoard(boards);
+    return marked ? shownText((*marked)[GameGateway::LB_ID]) : std::nullopt;
+}
+
+bool FormViewScore::canShow(const Value& page) const {
+    return read(page).has_value();
 }
 
 void FormViewScore::ini() {
@@ -92,39 +118,100 @@ std::shared_ptr<Sprite> FormViewScore::elementAt(std::string_view placeholder,
     return element;
 }
 
-void FormViewScore::showPage(const Value& page) {
+std::optional<FormViewScore::ShownPage> FormViewScore::read(const Value& page) const {
     const Value& board = page[GameGateway::LEADER_BOARD];
-    title_->setText(page[GameGateway::GAME_NAME]);
-    showBoards(board[GameGateway::STRUCTURE].list());
-    filter_ = EngineGlobal::getScoreFilter(board[GameGateway::LEADER_BOARD_SORT].text());
-    filterTabs_->check(filter_);
-
-    const bool guest = !EngineGlobal::login();
-    const bool rowsNeedSignIn = guest && filter_ == TavrolinApiParams::SCORE_FILTER_MY_FRIENDS;
-    showRows(rowsNeedSignIn ? List() : board[GameGateway::SCORE].list());
-    friendsPrompt_->setVisible(rowsNeedSignIn);
-    fullList_->setVisible(!rowsNeedSignIn);
-
-    ownRowPrompt_->setVisible(guest);
-    ownRow_->skin()->visible = !guest;
-    ownRow_->iniInfo(board[GameGateway::MY_SCORE], boardId_);
-}
-
-void FormViewScore::showBoards(const List& boards) {
-    boardId_ = currentBoard(boards).value_or(boardId_);
-    // The tabs are those of the first page that names any.
-    if (boardTabs_->numChildren() == 0) {
-        for (const Value& board : boards) {
-            const Value& id = board[GameGateway::LB_ID];
-            const auto clip = skin_module->element(kMainTabClass);
-            clip->name = "board_" + id.toTextOr();
-            boardTabs_->addRadioButton(clip, {.value = id, .text = board[GameGateway::LB_NAME]});
+    const Value& boards = board[GameGateway::STRUCTURE];
+    const Value& title = page[GameGateway::GAME_NAME];
+    // A success whose value has no page in it is refused like any other code.
+    if (!page.isRecord() || !board.isRecord() || !holdsElements(boards) || !shownLabel(title)) {
+        return std::nullopt;
+    }
+    ShownPage shown{
+        .title = title,
+        .board = currentBoard(boards.list()),
+        .filter = EngineGlobal::getScoreFilter(board[GameGateway::LEADER_BOARD_SORT].text()),
+        .guest = !EngineGlobal::login()};
+    // The board on show goes into the next query and into the links.
+    if (markedBoard(boards.list()) && !shown.board) {
+        return std::nullopt;
+    }
+    shown.rowsNeedSignIn =
+        shown.guest && shown.filter == TavrolinApiParams::SCORE_FILTER_MY_FRIENDS;
+    if (!readTabs(boards.list(), shown) ||
+        (!shown.rowsNeedSignIn && !readRows(board[GameGateway::SCORE], shown))) {
+        return std::nullopt;
+    }
+    if (!shown.guest) {
+        shown.ownRow = MyScoreItem::read(board[GameGateway::MY_SCORE]);
+        if (!shown.ownRow) {
+            return std::nullopt;
         }
     }
-    boardTabs_->check(boardId_);
+    return shown;
 }
 
-void FormViewScore::showRows(const List& rows) {
+bool FormViewScore::readTabs(const List& boards, ShownPage& shown) const {
+    if (boardTabs_->numChildren() != 0) {
+        return true;
+    }
+    for (const Value& board : boards) {
+        const Value& id = board[GameGateway::LB_ID];
+        const Value& name = board[GameGateway::LB_NAME];
+        const auto idText = shownText(id);
+        if (!board.isRecord() || !idText || !shownLabel(name)) {
+            return false;
+        }
+        shown.tabs.push_back(
+            {.clipName = "board_" + *idText, .description = {.value = id, .text = name}});
+    }
+    return true;
+}
+
+bool FormViewScore::readRows(const Value& rows, ShownPage& shown) {
+    if (!holdsElements(rows)) {
+        return false;
+    }
+    for (const Value& row : rows.list()) {
+        auto read = ScoreItem::read(row);
+        if (!read) {
+            return false;
+        }
+        shown.rows.push_back(std::move(*read));
+    }
+    return true;
+}
+
+void FormViewScore::showPage(const Value& page) {
+    if (const auto shown = read(page)) {
+        show(*shown);
+    }
+}
+
+void FormViewScore::show(const ShownPage& page) {
+    title_->setText(page.title);
+    boardId_ = page.board.value_or(boardId_);
+    // The tabs are those of the first page that names any.
+    for (const auto& [clipName, description] : page.tabs) {
+        const auto clip = skin_module->element(kMainTabClass);
+        clip->name = clipName;
+        boardTabs_->addRadioButton(clip, description);
+    }
+    boardTabs_->check(boardId_);
+    filter_ = page.filter;
+    filterTabs_->check(filter_);
+
+    showRows(page.rows);
+    friendsPrompt_->setVisible(page.rowsNeedSignIn);
+    fullList_->setVisible(!page.rowsNeedSignIn);
+
+    ownRowPrompt_->setVisible(page.guest);
+    ownRow_->skin()->visible = !page.guest;
+    if (page.ownRow) {
+        ownRow_->iniInfo(*page.ownRow, boardId_);
+    }
+}
+
+void FormViewScore::showRows(const std::vector<ScoreItem::Row>& rows) {
     list_->clear();
     for (std::size_t index = 0; index < rows.size(); ++index) {
         if (index < podium_.size()) {

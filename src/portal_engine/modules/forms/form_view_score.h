@@ -5,18 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "portal_engine/gui/score_item.h"
 #include "portal_engine/gui/sign_in_prompt.h"
 #include "portal_engine/modules/forms/paged_form.h"
 
 namespace portal_engine {
 
 class MyScoreItem;
-class ScoreItem;
 class ScrollList;
 
 /// A leader board: tabs for the game's boards and for the filters, three rows on a podium, the rest
 /// in a list, and the player's own row. A page is the value of `EngineEvent::SCORE_LIST_ON_DATA`;
-/// whatever it lacks reads as empty.
+/// whatever it lacks reads as empty. The dialog reads no more of a page than it shows: a guest's
+/// own row, the rows of a guest's friends and the boards of a later page are not read at all.
 class FormViewScore final : public PagedForm {
 public:
     /// A script may listen for these, but in vain: the dialog opens the full list itself, and the
@@ -26,8 +27,13 @@ public:
     static constexpr std::string_view ON_CLICK_CHANGE_LEADER_BOARD_SORT =
         "on_click_change_leader_board_sort";
 
-    /// The identifier of the board whose rows a page holds, if the page's list of boards marks one.
+    /// The identifier of the board whose rows a page holds, if the page's list of boards marks one
+    /// whose identifier has a text form.
     static std::optional<std::string> currentBoard(const platform::List& boards);
+
+    /// Whether the dialog can show that page now, each field read as the dialog reads it when it
+    /// shows the page. A page that it cannot show leaves the dialog as it was.
+    bool canShow(const platform::Value& page) const;
 
     /// The skins are the dialogs' and the flags'.
     FormViewScore(std::shared_ptr<platform::Sprite> root, const Skins& skins);
@@ -36,14 +42,21 @@ public:
     void iniEvents() override;
 
 private:
+    struct ShownPage;
+
     void addFilterTabs();
     void addRowPlaces();
     std::shared_ptr<platform::Sprite> elementAt(std::string_view placeholder,
                                                 std::string_view className) const;
 
+    /// What the dialog shows of a page now; none when one of the fields it shows has no text form.
+    std::optional<ShownPage> read(const platform::Value& page) const;
+    bool readTabs(const platform::List& boards, ShownPage& shown) const;
+    static bool readRows(const platform::Value& rows, ShownPage& shown);
+
     void showPage(const platform::Value& page) override;
-    void showBoards(const platform::List& boards);
-    void showRows(const platform::List& rows);
+    void show(const ShownPage& page);
+    void showRows(const std::vector<ScoreItem::Row>& rows);
     void placePodium(std::size_t rowCount);
 
     void onBoardChosen(const platform::Event& event);

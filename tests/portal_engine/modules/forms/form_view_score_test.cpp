@@ -63,12 +63,14 @@ TEST_F(FormViewScoreTest, CentresThePodiumAndListsTheRest) {
     EXPECT_EQ(text("score", all("ScoreItem2")[1]), "85");
 }
 
-TEST_F(FormViewScoreTest, WhatAReplyLacksReadsAsEmpty) {
+TEST_F(FormViewScoreTest, WhatAPageLacksReadsAsEmptyAndOneItCannotReadChangesNothing) {
+    send(rows(2), "filter_weekly");
     for (const Value& page :
          List{nullptr, "junk", Record{{"leader_board", Record{{"score", 3}}}}}) {
+        EXPECT_FALSE(dynamic_cast<FormViewScore&>(*form).canShow(page));
         EngineEvent::raise(EngineEvent::SCORE_LIST_ON_DATA, page);
-        EXPECT_THAT(all("ScoreItem1"), IsEmpty());
-        EXPECT_EQ(dynamic_cast<MovieClip&>(*all("filter_top").at(0)).currentFrame(), 1);
+        EXPECT_THAT(all("ScoreItem1"), SizeIs(2));
+        EXPECT_EQ(dynamic_cast<MovieClip&>(*all("filter_weekly").at(0)).currentFrame(), 1);
     }
     send({nullptr});
     Sprite* row = all("ScoreItem1").at(0);
