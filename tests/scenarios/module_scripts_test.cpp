@@ -182,8 +182,7 @@ TEST_F(ModuleScripts, AChainOfCommandsTooDeepOrTooLongIsCutWithOneLineAndTheGame
         {8,
          {"before", "present", "after"},
          "the script of MODULE_PRELOADER runs more than 64 commands in one chain: the rest of it "
-         "is "
-         "not run"},
+         "is not run"},
     };
     for (const auto& [sets, parts, line] : cases) {
         writeChainOfPauses(sets, parts);
@@ -195,9 +194,11 @@ TEST_F(ModuleScripts, AChainOfCommandsTooDeepOrTooLongIsCutWithOneLineAndTheGame
             "wait 5000\nstate\n");
         const bool ended = support::eventually([&] { return game.ended(); });
         EXPECT_TRUE(ended) << sets << " sets: still busy a minute later";
+        // Killed only when it is still busy.
         EXPECT_EQ(game.stop(SIGKILL), 0) << sets << " sets";
 
-        // Beside the intro, which the pre-game's code starts by the name that its script had.
+        // Beside this line is one about the intro, which the pre-game's code starts by the name
+        // that the shipped script gives it.
         const auto errors = game.errors();
         EXPECT_EQ(countLines(errors, line), 1) << errors.substr(0, kShownErrors);
         const auto answers = game.output();
