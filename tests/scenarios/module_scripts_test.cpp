@@ -2,12 +2,14 @@
 // reported, and the program goes on.
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/store/files.h"
+#include "support/process.h"
 #include "support/scenario.h"
 
 using namespace platform;
@@ -22,6 +24,19 @@ constexpr std::string_view kScripts = "portal_engine/scripts/";
 /// Far longer than the pre-game takes, and long enough for a module that starts itself again and
 /// again to have done so many times.
 constexpr double kLongMs = 60'000;
+/// Enough of what a program wrote on standard error to see how it ended.
+constexpr std::size_t kShownErrors = 2'000;
+
+/// How many of the lines of the text end with that one.
+long countLines(std::string_view text, std::string_view line) {
+    long found = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        found += text.substr(start, end - start).ends_with(line) ? 1 : 0;
+        start = end + 1;
+    }
+    return found;
+}
 
 class ModuleScripts : public support::Scenario {
 protected:
@@ -44,6 +59,33 @@ protected:
     }
 
     long count(std::string_view line) const { return std::ranges::count(reports, line); }
+
+    /// The pre-game runs the pause as its sub-module, and the pause raises its close value as soon
+    /// as it starts. Each set answers that value by starting the pause again under the next set,
+    /// once from each of those parts of its action: a chain of pauses that goes as deep as there
+    /// are sets, and grows by as many times as there are parts at each of them. No module starts
+    /// itself, so there is no cycle.
+    void writeChainOfPauses(int sets, const std::vector<std::string_view>& parts) {
+        std::string listed;
+        for (int set = 0; set < sets; ++set) {
+            std::string action;
+            for (const auto part : parts) {
+                if (set + 1 < sets) {
+                    action += fmt::format("<{0}>:module:p:set:s{1}</{0}>", part, set + 1);
+                }
+            }
+            listed += fmt::format(
+                "<set><id>:set:s{}</id><listeners><listener><event>engine_pause_on_result</event>"
+                "<action>{}</action></listener></listeners></set>",
+                set, action);
+        }
+        writeScript("preloader",
+                    fmt::format("<module><modules><module><id>:module:p</id>"
+                                "<get>module_pause</get><sets>{}</sets></module></modules>"
+                                "<start>:module:p:set:s0</start></module>",
+                                listed));
+        writeScript("pause", "<module><start>:function:handlerOnResult</start></module>");
+    }
 };
 
 TEST_F(ModuleScripts, AModuleThatStartsItselfIsReportedAtLoadAndRefused) {
@@ -119,6 +161,50 @@ TEST_F(ModuleScripts, AListenerThatWouldRunItselfAgainIsRefusedOnceAndTheGameGoe
     EXPECT_EQ(count("the script of MODULE_INTRO runs the listener of "
                     "engine_close_rate_level_on_close_button again from inside itself"),
               1);
+}
+
+TEST_F(ModuleScripts, AChainOfCommandsTooDeepOrTooLongIsCutWithOneLineAndTheGameGoesOn) {
+    struct Case {
+        int sets;
+        std::vector<std::string_view> parts;
+        std::string_view line;
+    };
+    constexpr std::string_view kTooDeep =
+        "the script of MODULE_PRELOADER runs commands more than 32 deep in one chain: the rest of "
+        "it is not run";
+    const Case cases[] = {
+        // Deep enough to overflow the stack.
+        {8000, {"present"}, kTooDeep},
+        // Three pauses for each one before: more than three thousand million in all, but cut
+        // where its first branch goes too deep.
+        {20, {"before", "present", "after"}, kTooDeep},
+        // Not too deep, but thousands of pauses.
+        {8,
+         {"before", "present", "after"},
+         "the script of MODULE_PRELOADER runs more than 64 commands in one chain: the rest of it "
+         "is not run"},
+    };
+    for (const auto& [sets, parts, line] : cases) {
+        writeChainOfPauses(sets, parts);
+        // A program of its own, which neither a stack overflow nor a chain without end takes down
+        // with the test. Past the end of its input it ends by itself.
+        support::Process game(
+            {support::programPath("ostrevane-pilot"), "--data-dir", dataDir().string(), "--overlay",
+             (folder.path() / "overlay").string()},
+            "wait 5000\nstate\n");
+        const bool ended = support::eventually([&] { return game.ended(); });
+        EXPECT_TRUE(ended) << sets << " sets: still busy a minute later";
+        // Killed only when it is still busy.
+        EXPECT_EQ(game.stop(SIGKILL), 0) << sets << " sets";
+
+        // Beside this line is one about the intro, which the pre-game's code starts by the name
+        // that the shipped script gives it.
+        const auto errors = game.errors();
+        EXPECT_EQ(countLines(errors, line), 1) << errors.substr(0, kShownErrors);
+        const auto answers = game.output();
+        EXPECT_EQ(answers.find("\"ok\":false"), std::string::npos) << answers;
+        EXPECT_EQ(std::ranges::count(answers, '\n'), 2) << answers;
+    }
 }
 
 TEST_F(ModuleScripts, ADialogWithoutItsSkinIsReportedAtLoadAndNotBuilt) {

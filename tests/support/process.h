@@ -73,6 +73,14 @@ public:
         return WIFEXITED(status_) ? WEXITSTATUS(status_) : -WTERMSIG(status_);
     }
 
+    /// Whether it has ended, without waiting for it.
+    bool ended() {
+        if (id_ != 0 && waitpid(id_, &status_, WNOHANG) == id_) {
+            id_ = 0;
+        }
+        return id_ == 0;
+    }
+
     /// Sends the signal, and then waits.
     int stop(int signal = SIGTERM) {
         if (id_ != 0) {

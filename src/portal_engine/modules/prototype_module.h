@@ -44,7 +44,8 @@ public:
 
     /// Runs one command; only a function takes the arguments. One that names something unknown is
     /// reported and does nothing, and so does one that would run a sub-module that is running
-    /// already in a cycle of sub-modules.
+    /// already in a cycle of sub-modules. Whatever the command sets off in the scripts of any
+    /// module runs inside it, within the bounds of `ScriptChain`.
     void execute(std::string_view command, const platform::List& arguments = {});
 
     /// By the full identifier, as in ":form:login". Null until the module is built, and when it is

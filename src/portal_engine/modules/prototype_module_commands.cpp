@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "platform/core/run.h"
 #include "portal_engine/engine.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/events/engine_event.h"
 #include "portal_engine/modules/forms/form.h"
 #include "portal_engine/modules/prototype_module.h"
+#include "portal_engine/modules/script/script_chain.h"
 #include "portal_engine/remoting/remoting_engine_gateway.h"
 
 namespace portal_engine {
@@ -16,6 +18,14 @@ void PrototypeModule::execute(std::string_view command, const List& arguments) {
     checkScript();
     const auto parsed = ScriptCommand::parse(command);
     if (!parsed) {
+        return;
+    }
+    // Every command of every module passes here, whatever set it off: here its chain is bounded.
+    const auto step = perRun<ScriptChain>().enter();
+    if (!step) {
+        if (!step.fault().empty()) {
+            reportFault(step.fault());
+        }
         return;
     }
     if (parsed->prefix == MODULE) {

@@ -1,8 +1,11 @@
 #include "portal_engine/modules/prototype_module.h"
 
+#include <fmt/format.h>
+
 #include "portal_engine/events/engine_close_event.h"
 #include "portal_engine/modules/module_pause.h"
 #include "portal_engine/modules/runtime_fixture.h"
+#include "portal_engine/modules/script/script_chain.h"
 #include "portal_engine/modules/script/script_class_registry.h"
 #include "portal_engine/remoting/remoting_engine_gateway.h"
 
@@ -110,14 +113,19 @@ public:
     using PrototypeModule::variables;
 
     bool hasFunction(std::string_view name) const override {
-        return name == kNote || PrototypeModule::hasFunction(name);
+        return name == kNote || name == kPass || PrototypeModule::hasFunction(name);
     }
 
 private:
+    /// Raises the close value that its set names.
+    static constexpr std::string_view kPass = "pass";
+
     void activateFunction(std::string_view name, std::string_view set,
                           const List& arguments) override {
         if (name == kNote) {
             EngineEvent::raise(kNote, set);
+        } else if (name == kPass) {
+            close(set);
         } else {
             PrototypeModule::activateFunction(name, set, arguments);
         }
@@ -276,6 +284,39 @@ TEST_F(Interpreter, ItsScriptIsCheckedOnceWhenItFirstStarts) {
                 ElementsAre("the script of TEST names the unknown Wir",
                             "the script of TEST names the unknown nowhere",
                             "the script of TEST names the unknown :module:pause:set:none"));
+}
+
+TEST_F(Interpreter, AChainTooDeepIsCutWithOneLineAndTheNextEventRunsItAgain) {
+    // Each listener notes its close value and raises the next, each one step deeper.
+    std::string listeners;
+    for (int step = 0; step < ScriptChain::kMaxDepth + 8; ++step) {
+        listeners += fmt::format(
+            "<listener><event>n{0}</event><action><before>:function:note:set:{0}</before>"
+            "<present>:function:pass:set:n{1}</present><after>:function:note:set:after</after>"
+            "</action></listener>",
+            step, step + 1);
+    }
+    Scripted chain("<module><listeners>" + listeners + "</listeners></module>");
+    chain.activate();
+    std::vector<std::string> reports;
+    perRun<Log>().report = [&](std::string_view line) { reports.emplace_back(line); };
+    std::vector<std::string> notes;
+    notes.reserve(ScriptChain::kMaxDepth + 1);
+    for (int step = 0; step < ScriptChain::kMaxDepth; ++step) {
+        notes.push_back(fmt::format("note {}", step));
+    }
+    // Of the parts that come after the cut, only that of the first listener runs: it is no part
+    // of the chain, but a command of the event's own.
+    notes.emplace_back("note after");
+
+    for (int event = 0; event < 2; ++event) {
+        EngineEvent::raise(EngineEvent::FORM_CLOSE, "n0");
+        EXPECT_EQ(takeHeard(), notes);
+    }
+    const std::string cut =
+        "the script of TEST runs commands more than 32 deep in one chain: the rest of it is not "
+        "run";
+    EXPECT_THAT(reports, ElementsAre(cut, cut));
 }
 
 TEST_F(Interpreter, UnknownNamesAreReportedAndChangeNothing) {
