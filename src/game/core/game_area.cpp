@@ -25,17 +25,13 @@ namespace {
 /// Outlasts a closing curtain, which would close the screen again at once.
 constexpr double kOutcomeDelayMs = 600;
 
-bool isFull(const FieldElements& board) {
-    return std::ssize(board) >= location().tileCount();
-}
-
 /// The mode's save. A board without a free tile allows no move, so it reads as no board at 0 steps,
 /// as older saves kept it after the game's fresh start. Only a survival game lost by its last step,
 /// whose failure screen never came and whose score never went out, still counts its steps: it is
 /// shown as it was left, and lost again.
 SavedGame playableSave() {
     SavedGame save = StorageDataManager::getInstance().getSavedGameData();
-    if (save.fieldElems && isFull(*save.fieldElems) &&
+    if (save.fieldElems && GameProxy::isFull(save.fieldElems->size()) &&
         !(gameProxy().isSurvival() && save.steps > 0)) {
         save.fieldElems.reset();
         save.steps = 0;
@@ -150,7 +146,8 @@ void GameArea::nextLevel(int step, bool end) {
     layOutLevel();
 
     const bool continuesALoss = firstLevel && gameProxy().isContinued() &&
-                                gameProxy().isSurvival() && isFull(gameProxy().fieldElements());
+                                gameProxy().isSurvival() &&
+                                GameProxy::isFull(gameProxy().fieldElements().size());
     moveOn(LevelEvent::LevelSetUp);
     if (continuesALoss) {
         loseLevel();
