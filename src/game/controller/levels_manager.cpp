@@ -45,7 +45,6 @@ LevelsManager::LevelsManager(RunKey /*key*/) {
 void LevelsManager::onClear() {
     levelNum_ = 0;
     isFirstStepByContinueRelax_ = false;
-    lostBoard_.reset();
 }
 
 int LevelsManager::maxLevel() {
@@ -54,7 +53,6 @@ int LevelsManager::maxLevel() {
 
 void LevelsManager::nextLevel(int step) {
     LocationVO& levels = location();
-    lostBoard_.reset();
     const bool startsGame = levelNum_ == 0;
     levelNum_ = GameUtils::add(levelNumber(levels.currentLevelId()), startsGame ? 0 : step);
     titleLevel_ = levelId(levelNum_);
@@ -110,13 +108,6 @@ void LevelsManager::saveIfSurvival() {
     }
 }
 
-void LevelsManager::saveLostGame() {
-    if (gameProxy().isSurvival()) {
-        lostBoard_ = gameProxy().fieldElements();
-    }
-    saveIfSurvival();
-}
-
 void LevelsManager::saveChangedStock() {
     isFirstStepByContinueRelax_ = true;
     saveIfSurvival();
@@ -140,7 +131,8 @@ SavedGame LevelsManager::assembleRecord(bool withField) {
             GameUtils::add(record.money, UnitsManager::getInstance().paidForWaitingUnits());
         // A survival game is continued from its board as it is, so an empty one is written too.
         if (withField && (model.isSurvival() || !model.arrUnitsOnField.empty())) {
-            record.fieldElems = lostBoard_ ? *lostBoard_ : model.boardToSave();
+            const FieldElements* lostBoard = GameArea::getInstance().boardAtLoss();
+            record.fieldElems = lostBoard ? *lostBoard : model.boardToSave();
         }
     }
     if (model.gameType == Constants::GAME_LOAD_SURVIVAL &&

@@ -181,9 +181,14 @@ void GameArea::winLevel(std::string_view unitId) {
 void GameArea::loseLevel() {
     // The last unit may land after the game was left; then no failure screen will open.
     if (moveOn(LevelEvent::BoardFull) && !gameFinished()) {
-        LevelsManager::getInstance().saveLostGame();
+        lostBoard_ = gameProxy().fieldElements();
+        LevelsManager::getInstance().saveIfSurvival();
         createForm(Forms::LevelFailForm, kOutcomeDelayMs);
     }
+}
+
+const FieldElements* GameArea::boardAtLoss() const {
+    return phase_ == LevelPhase::Lost ? &lostBoard_ : nullptr;
 }
 
 bool GameArea::moveOn(LevelEvent event) {

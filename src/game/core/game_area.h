@@ -47,6 +47,9 @@ public:
     bool isFinishGame(std::string_view unitId);
     /// The board is full. Does nothing when the level has an outcome already.
     void loseLevel();
+    /// The board as it stood when it filled, until the loss has been reported. A unit that it shut
+    /// in may turn angry and merge meanwhile, but a game killed then is to come back lost.
+    const FieldElements* boardAtLoss() const;
 
     /// Moves the level's phase on. A lost survival game's score goes out here, once: when its
     /// failure screen opens, or when the game is left first, and the save then starts afresh.
@@ -89,6 +92,7 @@ private:
     static void sendLossScore();
 
     LevelPhase phase_ = LevelPhase::Idle;
+    FieldElements lostBoard_;
     bool closing_ = false;
     int curtains_ = 0;
     std::vector<FormClass> creations_;
