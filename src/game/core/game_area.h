@@ -74,6 +74,8 @@ public:
     bool gameFinished() const { return isLeft(phase_); }
     /// A result or failure screen is up.
     bool isLevelFinish() const { return showsEnd(phase_); }
+    /// The player may take and place units.
+    bool takesMoves() const { return game::takesMoves(phase_); }
     /// A curtain is on the screen. No press may start, change or end a game meanwhile.
     bool isCurtainRunning() const { return curtains_ > 0; }
     /// It is not dark yet, so screen requests wait.

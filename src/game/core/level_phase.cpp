@@ -87,6 +87,10 @@ bool showsEnd(LevelPhase phase) {
     return phase == Paused || phase == WonShown || phase == LostShown;
 }
 
+bool takesMoves(LevelPhase phase) {
+    return phase != Idle && !showsEnd(phase) && !isLeft(phase);
+}
+
 bool isLeft(LevelPhase phase) {
     return phase == Leaving || phase == LeftWon || phase == LeftLost;
 }

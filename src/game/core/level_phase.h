@@ -51,6 +51,8 @@ LevelPhase nextPhase(LevelPhase phase, LevelEvent event);
 Outcome outcomeOf(LevelPhase phase);
 /// A result or failure screen is up, so the board stands still.
 bool showsEnd(LevelPhase phase);
+/// The player may take and place units: a level is played, with no screen of the end up.
+bool takesMoves(LevelPhase phase);
 bool isLeft(LevelPhase phase);
 /// A lost game's score has gone out, or would have in a campaign, which sends none: its screen has
 /// opened or the game has been left.
