@@ -191,10 +191,26 @@ const FieldElements* GameArea::boardAtLoss() const {
     return phase_ == LevelPhase::Lost ? &lostBoard_ : nullptr;
 }
 
+void GameArea::pause() {
+    if (gameProxy().isSurvival()) {
+        if (!isCurtainRunning()) {
+            desposeGame();
+        }
+    } else if (!closing_ && opensOnPause(phase_)) {
+        // A closing curtain would take the screen away again and leave the board frozen.
+        moveOn(LevelEvent::PauseAsked);
+        createForm(Forms::LevelFailForm);
+    }
+}
+
 bool GameArea::moveOn(LevelEvent event) {
     const LevelPhase was = std::exchange(phase_, nextPhase(phase_, event));
     if (!isLossReported(was) && isLossReported(phase_)) {
         sendLossScore();
+    }
+    // The pause's screen is the pause's alone: a win that landed behind it takes its place.
+    if (was == LevelPhase::Paused && phase_ != was) {
+        destroyForm(Forms::LevelFailForm);
     }
     return phase_ != was;
 }

@@ -41,6 +41,9 @@ public:
     void nextLevel(int step = 1, bool end = false);
     /// Saves the game and goes back to the main menu.
     void desposeGame();
+    /// The play screen's pause button: a survival game is left, and a campaign shows the failure
+    /// screen where the phase lets it open.
+    void pause();
 
     /// Tests whether the unit just set has won the level. A level is won once, and a win replaces a
     /// loss whose screen has not opened yet.
@@ -74,6 +77,8 @@ public:
     bool gameFinished() const { return isLeft(phase_); }
     /// A result or failure screen is up.
     bool isLevelFinish() const { return showsEnd(phase_); }
+    /// The failure screen is up as the pause.
+    bool isPaused() const { return phase_ == LevelPhase::Paused; }
     /// The player may take and place units.
     bool takesMoves() const { return game::takesMoves(phase_); }
     /// A curtain is on the screen. No press may start, change or end a game meanwhile.
