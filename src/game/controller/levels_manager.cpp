@@ -115,20 +115,18 @@ void LevelsManager::saveChangedStock() {
 
 SavedGame LevelsManager::assembleRecord(bool withField) {
     const GameProxy& model = gameProxy();
-    SavedGame record{.level = location().currentLevelId(),
-                     .score = global().score,
-                     .money = global().money,
-                     .steps = global().steps,
-                     .bonuses = BonusManager::getInstanse().getBonusDataToSave()};
+    SavedGame record{
+        .level = location().currentLevelId(),
+        .score = global().score,
+        .money = GameUtils::add(global().money, UnitsManager::getInstance().paidForWaitingUnits()),
+        .steps = global().steps,
+        .bonuses = BonusManager::getInstanse().getBonusDataToSave()};
     // Not before the score has gone out: a game left or killed meanwhile would lose it.
     if (GameArea::getInstance().isLossScoreSent()) {
         rewindLostSurvival(record);
     } else if (global().isLevelFinish()) {
         rewindToLevelStart(record);
     } else {
-        // What waits in the queue is lost with it, and so is not paid for yet.
-        record.money =
-            GameUtils::add(record.money, UnitsManager::getInstance().paidForWaitingUnits());
         // A survival game is continued from its board as it is, so an empty one is written too.
         if (withField && (model.isSurvival() || !model.arrUnitsOnField.empty())) {
             const FieldElements* lostBoard = GameArea::getInstance().boardAtLoss();

@@ -128,19 +128,21 @@ void GameArea::onFormAdded(const GameEvents& event) {
 
 void GameArea::nextLevel(int step, bool end) {
     delayTimer_.stop();
+    const bool firstLevel = isFirstStart();
+    if (!firstLevel) {
+        // Its offers and its money are those of the level that has ended.
+        destroyForm(Forms::Shop);
+        startCurtain();
+        // Its queue, which pays back what was bought and never placed, goes before the level's
+        // start is restored: that holds nothing bought since, and so takes the payment in.
+        clearBoardForLevel();
+    }
     if (step == 0) {
         restoreLevelStart();
     }
     // Before the level's save: with steps in it, Continue would take the stored board for this one.
     if (step == 0 || gameProxy().gameType != Constants::GAME_LOAD_SURVIVAL) {
         showSteps(0);
-    }
-    const bool firstLevel = isFirstStart();
-    if (!firstLevel) {
-        // Its offers and its money are those of the level that has ended.
-        destroyForm(Forms::Shop);
-        startCurtain();
-        clearBoardForLevel();
     }
     LevelsManager::getInstance().nextLevel(step);
     layOutLevel();
