@@ -4,6 +4,8 @@
 
 using namespace platform;
 using support::TestLevel;
+using testing::Contains;
+using testing::Not;
 
 namespace {
 
@@ -252,6 +254,16 @@ TEST_F(Lifecycle, NothingOfAGameOutlivesIt) {
     press(kPause);
     wait(3000);
     EXPECT_EQ(screens(), "MainMenu");
+}
+
+TEST_F(Lifecycle, NoUnitIsTakenUpOnceTheGameIsLeft) {
+    configure({{}});
+    startGame(kNewSurvival);
+    effectNames("sound");
+    press(kPause);
+    pickUp(frontOfQueue());
+    EXPECT_THAT(effectNames("sound"), Not(Contains("AssetSoundTakeBacteria")));
+    EXPECT_EQ(queue(), "1111");
 }
 
 TEST_F(Lifecycle, ADamagedCampaignSaveGivesWayToTheGoodCopyBeforeIt) {

@@ -15,8 +15,10 @@ using namespace platform;
 using namespace portal_api;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::MatchesRegex;
+using testing::Not;
 
 namespace {
 
@@ -211,6 +213,58 @@ TEST_F(Publisher, ALostSurvivalGameSendsItsScoreOnceHoweverItIsLeft) {
         EXPECT_EQ(readStore(kSurvivalStore)["steps"].toInt(), 0);
         EXPECT_EQ(storedBoard(kSurvivalStore), "");
     }
+}
+
+// The pause comes 20 ms after the tap, while the unit flies there.
+TEST_F(Publisher, AWinThatLandsUnderThePauseOpensTheResultScreenAsWithoutIt) {
+    constexpr double kWhileTheUnitFliesMs = 20;
+    constexpr double kTapFlightMs = 100;
+    const support::TestLevel wonByTheNextUnit{.goal = '1', .goalCount = 1};
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "not paused");
+        quit();
+        configure({wonByTheNextUnit, wonByTheNextUnit});
+        listenToThePortal();
+        startGame(kNewCampaign);
+        effectNames("sound");
+        calls.clear();
+        tap(tile(0, 0));
+        if (paused) {
+            wait(kWhileTheUnitFliesMs);
+            press(kPause);
+            EXPECT_EQ(screens(), "GameForm,LevelFailForm") << "the unit has not landed yet";
+            wait(kTapFlightMs);
+            // The pause fades out as the win lands; a press on it then throws nothing away.
+            press(kRestart);
+        }
+        wait(2000);
+        EXPECT_EQ(screens(), "GameForm,LevelResultForm");
+        EXPECT_EQ(textOf("stepsTf"), "2");
+        EXPECT_EQ(textOf("scoreTf"), "502");
+        EXPECT_EQ(std::ranges::count(effectNames("sound"), "AssetSoundVictory"), 1);
+        EXPECT_THAT(calls, ElementsAre(MatchesRegex("action_unlock_medal,[0-9a-f]{32},Pupil,0"),
+                                       MatchesRegex("action_submit_temporary_score,[0-9a-f]{32},"
+                                                    "Arcade Mode,0.*")));
+        choose(kNext);
+        EXPECT_EQ(readStore(kCampaignStore)["level"].text(), "level_2");
+    }
+}
+
+TEST_F(Publisher, AMergeThatLandsUnderThePauseWinsNothing) {
+    constexpr double kWhileTheGroupFliesMs = 200;
+    configure({{.board = ". 1 1", .goal = '2', .goalCount = 1}});
+    listenToThePortal();
+    startGame(kNewCampaign);
+    effectNames("sound");
+    calls.clear();
+    tap(tile(0, 0));
+    wait(kWhileTheGroupFliesMs);
+    press(kPause);
+    wait(2000);
+    EXPECT_EQ(screens(), "GameForm,LevelFailForm");
+    EXPECT_EQ(board(), "2");
+    EXPECT_THAT(effectNames("sound"), Not(Contains("AssetSoundVictory")));
+    EXPECT_THAT(calls, Not(Contains(HasSubstr("score"))));
 }
 
 TEST_F(Publisher, TheRatingPromptFollowsCertainLevelsOnly) {

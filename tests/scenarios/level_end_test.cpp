@@ -17,6 +17,10 @@ namespace {
 const TestLevel kOneMoveLevel{.board = ". 1 1", .goal = '2', .goalCount = 1};
 constexpr int kMoneyAfterTheWin = 5100;
 constexpr std::string_view kBoughtUnit = "UnitStaticGood2";
+constexpr int kPrice = 900;
+/// The money of a game that has bought two units and placed one of them.
+constexpr int kPaidBack = 5000 - kPrice;
+constexpr double kBeforeTheFailureScreenMs = 300;
 
 class LevelEnd : public support::GameScenario {
 protected:
@@ -102,11 +106,94 @@ TEST_F(LevelEnd, NothingIsBoughtOnceTheLevelIsWon) {
     }
 }
 
+// Two units bought, one of them placed on the last free tile, which loses the game: the other is
+// paid back however the game ends.
+TEST_F(LevelEnd, AUnitBoughtAndNeverPlacedIsPaidBackWhenItsGameEnds) {
+    const auto loseWithABoughtUnitWaiting = [this] {
+        tryToBuy();
+        tryToBuy();
+        ASSERT_EQ(number("money"), 5000 - 2 * kPrice);
+        tap(tile(1, 1));
+        wait(kBeforeTheFailureScreenMs);
+        ASSERT_EQ(queue().front(), '2');
+    };
+    const auto continueTheGame = [this] {
+        EXPECT_EQ(readStore(kSurvivalStore)["money"].toInt(), kPaidBack);
+        startGame(kContinueSurvival);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> endAndGoOn;
+    } cases[] = {
+        {"the failure screen's Restart",
+         [&] {
+             choose(kRestart);
+             EXPECT_EQ(readStore(kSurvivalStore)["money"].toInt(), kPaidBack);
+         }},
+        {"the failure screen's Menu",
+         [&] {
+             choose(kMenu);
+             continueTheGame();
+         }},
+        {"left before the failure screen",
+         [&] {
+             choose(kPause);
+             continueTheGame();
+         }},
+        {"killed before the failure screen",
+         [&] {
+             restart();
+             continueTheGame();
+             choose(kRestart);
+         }},
+        {"killed once the failure screen is up",
+         [&] {
+             waitUntilReady(kRestart);
+             restart();
+             continueTheGame();
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        quit();
+        plantSurvival("2 3 / 4");
+        configure({{}}, 2);
+        startGame(kContinueSurvival);
+        loseWithABoughtUnitWaiting();
+        if (std::string_view(test.name).starts_with("the failure screen")) {
+            waitUntilReady(kRestart);
+        }
+        test.endAndGoOn();
+        EXPECT_EQ(number("money"), kPaidBack);
+        EXPECT_EQ(textOf("moneyTxt"), std::to_string(kPaidBack));
+    }
+}
+
+TEST_F(LevelEnd, AUnitBoughtAndNeverPlacedBeforeAWinIsPaidBackWithTheLevel) {
+    for (const std::string_view leaveBy : {kNext, kMenu}) {
+        SCOPED_TRACE(leaveBy);
+        quit();
+        configure({{.board = ". 1 1", .goal = '2', .goalCount = 1}, kOneMoveLevel});
+        startGame(kNewCampaign);
+        tryToBuy();
+        tryToBuy();
+        tap(tile(0, 0));
+        waitForTheWin();
+        choose(leaveBy);
+        EXPECT_EQ(readStore(kCampaignStore)["money"].toInt(), kPaidBack);
+        if (leaveBy == kMenu) {
+            startGame(kContinueCampaign);
+        }
+        EXPECT_EQ(number("money"), kPaidBack);
+        EXPECT_EQ(textOf("moneyTxt"), std::to_string(kPaidBack));
+    }
+}
+
 TEST_F(LevelEnd, WhatIsBoughtDuringPlayIsDeliveredAndPaidOnce) {
     startTwoLevels();
     tryToBuy();
     EXPECT_EQ(queue(), "2111");
-    EXPECT_EQ(number("money"), 5000 - 900);
+    EXPECT_EQ(number("money"), 5000 - kPrice);
     EXPECT_THAT(effectNames("sound"), Contains("AssetSoundBuy"));
 }
 

@@ -45,7 +45,6 @@ LevelsManager::LevelsManager(RunKey /*key*/) {
 void LevelsManager::onClear() {
     levelNum_ = 0;
     isFirstStepByContinueRelax_ = false;
-    lostBoard_.reset();
 }
 
 int LevelsManager::maxLevel() {
@@ -54,7 +53,6 @@ int LevelsManager::maxLevel() {
 
 void LevelsManager::nextLevel(int step) {
     LocationVO& levels = location();
-    lostBoard_.reset();
     const bool startsGame = levelNum_ == 0;
     levelNum_ = GameUtils::add(levelNumber(levels.currentLevelId()), startsGame ? 0 : step);
     titleLevel_ = levelId(levelNum_);
@@ -110,13 +108,6 @@ void LevelsManager::saveIfSurvival() {
     }
 }
 
-void LevelsManager::saveLostGame() {
-    if (gameProxy().isSurvival()) {
-        lostBoard_ = gameProxy().fieldElements();
-    }
-    saveIfSurvival();
-}
-
 void LevelsManager::saveChangedStock() {
     isFirstStepByContinueRelax_ = true;
     saveIfSurvival();
@@ -124,23 +115,22 @@ void LevelsManager::saveChangedStock() {
 
 SavedGame LevelsManager::assembleRecord(bool withField) {
     const GameProxy& model = gameProxy();
-    SavedGame record{.level = location().currentLevelId(),
-                     .score = global().score,
-                     .money = global().money,
-                     .steps = global().steps,
-                     .bonuses = BonusManager::getInstanse().getBonusDataToSave()};
+    SavedGame record{
+        .level = location().currentLevelId(),
+        .score = global().score,
+        .money = GameUtils::add(global().money, UnitsManager::getInstance().paidForWaitingUnits()),
+        .steps = global().steps,
+        .bonuses = BonusManager::getInstanse().getBonusDataToSave()};
     // Not before the score has gone out: a game left or killed meanwhile would lose it.
     if (GameArea::getInstance().isLossScoreSent()) {
         rewindLostSurvival(record);
     } else if (global().isLevelFinish()) {
         rewindToLevelStart(record);
     } else {
-        // What waits in the queue is lost with it, and so is not paid for yet.
-        record.money =
-            GameUtils::add(record.money, UnitsManager::getInstance().paidForWaitingUnits());
         // A survival game is continued from its board as it is, so an empty one is written too.
         if (withField && (model.isSurvival() || !model.arrUnitsOnField.empty())) {
-            record.fieldElems = lostBoard_ ? *lostBoard_ : model.boardToSave();
+            const FieldElements* lostBoard = GameArea::getInstance().boardAtLoss();
+            record.fieldElems = lostBoard ? *lostBoard : model.boardToSave();
         }
     }
     if (model.gameType == Constants::GAME_LOAD_SURVIVAL &&

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "game/data/vo/saved_game.h"
@@ -33,10 +32,6 @@ public:
     void saveIfSurvival();
     /// The same after a charge of a bonus has been bought or spent.
     void saveChangedStock();
-    /// The same as the board fills and loses the level. Until the next level is set up, a survival
-    /// game is saved with that board, though a unit that it shuts in may yet turn angry and merge:
-    /// a game killed before its score goes out comes back lost again.
-    void saveLostGame();
 
     /// A turn has begun. A survival game is saved at its end, so that the record shows the board
     /// after the dynamic units' moves, and what is asked for meanwhile waits.
@@ -57,8 +52,6 @@ private:
     int holds_ = 0;
     /// Saves asked for while held.
     int heldSaves_ = 0;
-    /// The full board of a lost survival game.
-    std::optional<FieldElements> lostBoard_;
 };
 
 }  // namespace game

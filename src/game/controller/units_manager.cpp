@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "game/controller/random_drop.h"
+#include "game/controller/score_manager.h"
 #include "game/controller/sounds_repository.h"
 #include "game/core/game_area.h"
 #include "game/data/game_units_repository.h"
+#include "game/data/global.h"
 #include "game/media/sound_fx.h"
 #include "game/utils/game_utils.h"
 #include "platform/display/renderer.h"
@@ -100,8 +102,16 @@ void UnitsManager::setChooseUnitsOnBoard(Sprite& container) {
 }
 
 void UnitsManager::restartQueue() {
+    const int paidBack = paidForWaitingUnits();
     for (const UnitPtr& unit : std::exchange(arrUnitsInBoard_, {})) {
         unit->dispose();
+    }
+    model_.arrUnitsQueue.clear();
+    if (paidBack > 0) {
+        ScoreManager::getInstance().scoreCommand(
+            Constants::UPDATE_SCORES,
+            ScoreValues{.score = global().score,
+                        .money = GameUtils::add(global().money, paidBack)});
     }
 }
 

@@ -26,7 +26,7 @@ public:
 
     /// Shows the queue in `container`, and fills it when it is empty.
     void setChooseUnitsOnBoard(platform::Sprite& container);
-    /// Empties the queue.
+    /// Empties the queue, and pays back what was bought for it and never placed.
     void restartQueue();
     /// `unit` has been placed or used. The queue advances if, and only if, it came from there.
     void updateUnitsBoard(const UnitPtr& unit);
@@ -35,8 +35,9 @@ public:
     bool canTakePurchase(std::string_view id) const;
     /// Puts a bought unit at the front. The back unit waits in the stash for the next advance.
     void addUnitToQueue(std::string_view id, int price);
-    /// The price of the bought units that still wait in the queue or the stash. The queue is not
-    /// saved, so a game that is left or killed before they have been placed gives it back.
+    /// The price of the bought units that still wait in the queue or the stash. A unit bought and
+    /// never placed is paid back when its game ends: as the queue is emptied for a level, and in
+    /// every save, which keeps no queue, so that a game continued after a kill has it back too.
     int paidForWaitingUnits() const;
 
     /// The front unit, made ready for its flight to a tapped tile. Null while the queue moves, and

@@ -25,17 +25,13 @@ namespace {
 /// Outlasts a closing curtain, which would close the screen again at once.
 constexpr double kOutcomeDelayMs = 600;
 
-bool isFull(const FieldElements& board) {
-    return std::ssize(board) >= location().tileCount();
-}
-
 /// The mode's save. A board without a free tile allows no move, so it reads as no board at 0 steps,
 /// as older saves kept it after the game's fresh start. Only a survival game lost by its last step,
 /// whose failure screen never came and whose score never went out, still counts its steps: it is
 /// shown as it was left, and lost again.
 SavedGame playableSave() {
     SavedGame save = StorageDataManager::getInstance().getSavedGameData();
-    if (save.fieldElems && isFull(*save.fieldElems) &&
+    if (save.fieldElems && GameProxy::isFull(save.fieldElems->size()) &&
         !(gameProxy().isSurvival() && save.steps > 0)) {
         save.fieldElems.reset();
         save.steps = 0;
@@ -132,6 +128,15 @@ void GameArea::onFormAdded(const GameEvents& event) {
 
 void GameArea::nextLevel(int step, bool end) {
     delayTimer_.stop();
+    const bool firstLevel = isFirstStart();
+    if (!firstLevel) {
+        // Its offers and its money are those of the level that has ended.
+        destroyForm(Forms::Shop);
+        startCurtain();
+        // Its queue, which pays back what was bought and never placed, goes before the level's
+        // start is restored: that holds nothing bought since, and so takes the payment in.
+        clearBoardForLevel();
+    }
     if (step == 0) {
         restoreLevelStart();
     }
@@ -139,18 +144,12 @@ void GameArea::nextLevel(int step, bool end) {
     if (step == 0 || gameProxy().gameType != Constants::GAME_LOAD_SURVIVAL) {
         showSteps(0);
     }
-    const bool firstLevel = isFirstStart();
-    if (!firstLevel) {
-        // Its offers and its money are those of the level that has ended.
-        destroyForm(Forms::Shop);
-        startCurtain();
-        clearBoardForLevel();
-    }
     LevelsManager::getInstance().nextLevel(step);
     layOutLevel();
 
     const bool continuesALoss = firstLevel && gameProxy().isContinued() &&
-                                gameProxy().isSurvival() && isFull(gameProxy().fieldElements());
+                                gameProxy().isSurvival() &&
+                                GameProxy::isFull(gameProxy().fieldElements().size());
     moveOn(LevelEvent::LevelSetUp);
     if (continuesALoss) {
         loseLevel();
@@ -184,8 +183,25 @@ void GameArea::winLevel(std::string_view unitId) {
 void GameArea::loseLevel() {
     // The last unit may land after the game was left; then no failure screen will open.
     if (moveOn(LevelEvent::BoardFull) && !gameFinished()) {
-        LevelsManager::getInstance().saveLostGame();
+        lostBoard_ = gameProxy().fieldElements();
+        LevelsManager::getInstance().saveIfSurvival();
         createForm(Forms::LevelFailForm, kOutcomeDelayMs);
+    }
+}
+
+const FieldElements* GameArea::boardAtLoss() const {
+    return phase_ == LevelPhase::Lost ? &lostBoard_ : nullptr;
+}
+
+void GameArea::pause() {
+    if (gameProxy().isSurvival()) {
+        if (!isCurtainRunning()) {
+            desposeGame();
+        }
+    } else if (!closing_ && opensOnPause(phase_)) {
+        // A closing curtain would take the screen away again and leave the board frozen.
+        moveOn(LevelEvent::PauseAsked);
+        createForm(Forms::LevelFailForm);
     }
 }
 
@@ -193,6 +209,10 @@ bool GameArea::moveOn(LevelEvent event) {
     const LevelPhase was = std::exchange(phase_, nextPhase(phase_, event));
     if (!isLossReported(was) && isLossReported(phase_)) {
         sendLossScore();
+    }
+    // The pause's screen is the pause's alone: a win that landed behind it takes its place.
+    if (was == LevelPhase::Paused && phase_ != was) {
+        destroyForm(Forms::LevelFailForm);
     }
     return phase_ != was;
 }

@@ -41,12 +41,18 @@ public:
     void nextLevel(int step = 1, bool end = false);
     /// Saves the game and goes back to the main menu.
     void desposeGame();
+    /// The play screen's pause button: a survival game is left, and a campaign shows the failure
+    /// screen where the phase lets it open.
+    void pause();
 
     /// Tests whether the unit just set has won the level. A level is won once, and a win replaces a
     /// loss whose screen has not opened yet.
     bool isFinishGame(std::string_view unitId);
     /// The board is full. Does nothing when the level has an outcome already.
     void loseLevel();
+    /// The board as it stood when it filled, until the loss has been reported. A unit that it shut
+    /// in may turn angry and merge meanwhile, but a game killed then is to come back lost.
+    const FieldElements* boardAtLoss() const;
 
     /// Moves the level's phase on. A lost survival game's score goes out here, once: when its
     /// failure screen opens, or when the game is left first, and the save then starts afresh.
@@ -71,6 +77,10 @@ public:
     bool gameFinished() const { return isLeft(phase_); }
     /// A result or failure screen is up.
     bool isLevelFinish() const { return showsEnd(phase_); }
+    /// The failure screen is up as the pause.
+    bool isPaused() const { return phase_ == LevelPhase::Paused; }
+    /// The player may take and place units.
+    bool takesMoves() const { return game::takesMoves(phase_); }
     /// A curtain is on the screen. No press may start, change or end a game meanwhile.
     bool isCurtainRunning() const { return curtains_ > 0; }
     /// It is not dark yet, so screen requests wait.
@@ -89,6 +99,7 @@ private:
     static void sendLossScore();
 
     LevelPhase phase_ = LevelPhase::Idle;
+    FieldElements lostBoard_;
     bool closing_ = false;
     int curtains_ = 0;
     std::vector<FormClass> creations_;

@@ -121,7 +121,7 @@ void GameMediator::receiveUnit(const Placement& placement) {
 }
 
 void GameMediator::checkForCrossUnits(const Placement& placement) {
-    const bool boardFull = model_->arrUnitsOnField.size() >= model_->arrTiles.size();
+    const bool boardFull = GameProxy::isFull(model_->arrUnitsOnField.size());
     const Units group = GameFieldManager::getInstance().getUnitsOnPlane();
     if (!group.empty()) {
         if (placement.update) {

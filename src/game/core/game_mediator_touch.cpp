@@ -94,7 +94,7 @@ void GameMediator::followDrag(const Touch& touch) {
 }
 
 void GameMediator::dropUnitInHand() {
-    if (global().isLevelFinish()) {
+    if (!GameArea::getInstance().takesMoves()) {
         cancelDrag();
         return;
     }
@@ -109,7 +109,7 @@ void GameMediator::cancelDrag() {
 }
 
 void GameMediator::tapTile(const TilePtr& tile) {
-    if (!tile || global().isLevelFinish() || !model_->isFree(*tile)) {
+    if (!tile || !GameArea::getInstance().takesMoves() || !model_->isFree(*tile)) {
         return;
     }
     GameFieldManager& field = GameFieldManager::getInstance();

@@ -19,10 +19,24 @@ LevelPhase settle(LevelPhase phase, Outcome outcome) {
     return left ? Leaving : Playing;
 }
 
-LevelPhase showEnd(LevelPhase phase) {
+/// A win is settled while the level is played, behind the pause, over a loss whose screen has not
+/// opened, and after the game was left; but not twice, not while the screen of an outcome is up,
+/// and not before the first level.
+bool admitsWin(LevelPhase phase) {
     switch (phase) {
         case Playing:
-            return Paused;
+        case Paused:
+        case Lost:
+        case Leaving:
+        case LeftLost:
+            return true;
+        default:
+            return false;
+    }
+}
+
+LevelPhase showEnd(LevelPhase phase) {
+    switch (phase) {
         case Won:
             return WonShown;
         case Lost:
@@ -33,14 +47,7 @@ LevelPhase showEnd(LevelPhase phase) {
 }
 
 LevelPhase leaveEnd(LevelPhase phase) {
-    switch (phase) {
-        case Paused:
-            return Playing;
-        case WonShown:
-            return Won;
-        default:
-            return phase;
-    }
+    return phase == WonShown ? Won : phase;
 }
 
 }  // namespace
@@ -50,12 +57,11 @@ LevelPhase nextPhase(LevelPhase phase, LevelEvent event) {
         case LevelEvent::LevelSetUp:
             return settle(phase, Outcome::Open);
         case LevelEvent::GoalMet:
-            // Not while a screen of the end is up, nor before the first level.
-            return outcomeOf(phase) != Outcome::Won && !showsEnd(phase) && phase != Idle
-                       ? settle(phase, Outcome::Won)
-                       : phase;
+            return admitsWin(phase) ? settle(phase, Outcome::Won) : phase;
         case LevelEvent::BoardFull:
             return phase == Playing || phase == Leaving ? settle(phase, Outcome::Lost) : phase;
+        case LevelEvent::PauseAsked:
+            return phase == Playing ? Paused : phase;
         case LevelEvent::EndScreenUp:
             return showEnd(phase);
         case LevelEvent::EndScreenLeft:
@@ -85,6 +91,14 @@ Outcome outcomeOf(LevelPhase phase) {
 
 bool showsEnd(LevelPhase phase) {
     return phase == Paused || phase == WonShown || phase == LostShown;
+}
+
+bool takesMoves(LevelPhase phase) {
+    return phase != Idle && !showsEnd(phase) && !isLeft(phase);
+}
+
+bool opensOnPause(LevelPhase phase) {
+    return phase == Playing || phase == Lost;
 }
 
 bool isLeft(LevelPhase phase) {

@@ -8,8 +8,9 @@ enum class LevelPhase {
     /// No level of a game is set up: the main menu, or a game on its way to its first level.
     Idle,
     Playing,
-    /// The failure screen, opened as a pause, is up over a level that has no outcome: nothing is
-    /// settled behind it, and either of its buttons sets the level up again or leaves the game.
+    /// The failure screen, opened as a pause, is up over a level that has no outcome. Either of its
+    /// buttons sets the level up again or leaves the game, so only a win, which a tapped unit may
+    /// bring as it lands, is settled behind it: the pause then gives way to the result screen.
     Paused,
     // Won and Lost are settled 600 ms before the screen of the outcome opens; meanwhile a win may
     // still replace a loss, never the other way round.
@@ -31,7 +32,9 @@ enum class LevelEvent {
     GoalMet,
     /// The board is full and nothing merges.
     BoardFull,
-    /// A result or failure screen has been built.
+    /// The player asks for the campaign's pause.
+    PauseAsked,
+    /// The screen of the level's outcome has been built.
     EndScreenUp,
     /// The result screen goes on to the next level, or plays this one again.
     EndScreenLeft,
@@ -44,13 +47,18 @@ enum class LevelEvent {
 enum class Outcome { Open, Won, Lost };
 
 /// The phase that follows; the same one where the event changes nothing. A level is won once and
-/// lost once; a win replaces a loss whose screen has not opened; nothing is settled while a screen
-/// of the end is up.
+/// lost once; a win replaces a loss whose screen has not opened; nothing is settled while the
+/// screen of an outcome is up, and only a win behind the pause.
 LevelPhase nextPhase(LevelPhase phase, LevelEvent event);
 
 Outcome outcomeOf(LevelPhase phase);
-/// A result or failure screen is up, so the board stands still.
+/// A result or failure screen is up, the pause's included, so the board stands still.
 bool showsEnd(LevelPhase phase);
+/// The player may take and place units: a level is played, with no screen of the end up.
+bool takesMoves(LevelPhase phase);
+/// Whether the pause button opens the failure screen: as the pause over a level being played, and
+/// early over a loss that waits for it. Never over a win, which would be lost behind it.
+bool opensOnPause(LevelPhase phase);
 bool isLeft(LevelPhase phase);
 /// A lost game's score has gone out, or would have in a campaign, which sends none: its screen has
 /// opened or the game has been left.

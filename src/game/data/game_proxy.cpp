@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -55,10 +56,13 @@ FieldElements GameProxy::fieldElements() const {
     return elements;
 }
 
+bool GameProxy::isFull(std::size_t unitCount) {
+    return std::cmp_greater_equal(unitCount, location().tileCount());
+}
+
 FieldElements GameProxy::boardToSave() const {
     FieldElements elements = fieldElements();
-    // The measure by which a stored board reads as full.
-    if (std::ssize(elements) >= location().tileCount()) {
+    if (isFull(elements.size())) {
         std::erase_if(elements, [this](const FieldElement& element) {
             return dicTilesStates.at(element.tid).unit->flight == Unit::Flight::Merging;
         });

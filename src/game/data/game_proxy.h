@@ -49,6 +49,9 @@ public:
     void createTilesField();
     TileState& stateOf(const Tile& tile) { return dicTilesStates[tile.name]; }
     bool isFree(const Tile& tile) { return stateOf(tile).state == Constants::STATE_FREE; }
+    /// A board of so many units has one on every tile: nothing can be placed, and it reads as a
+    /// lost game, also as a save.
+    static bool isFull(std::size_t unitCount);
     /// Every tile that holds a unit, with that unit.
     FieldElements fieldElements() const;
     /// The board as a save keeps it. Units flying into a merge are leaving the board; when they

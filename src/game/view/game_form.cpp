@@ -145,19 +145,7 @@ void GameForm::onButton(std::string_view buttonName) {
     } else if (buttonName == "_AssetGameShopBtn") {
         openShop();
     } else if (buttonName == "_AssetGamePauseBtn") {
-        pause();
-    }
-}
-
-void GameForm::pause() {
-    GameArea& area = GameArea::getInstance();
-    if (gameProxy().isSurvival()) {
-        if (!area.isCurtainRunning()) {
-            area.desposeGame();
-        }
-    } else if (!area.isCurtainClosing() && area.outcome() != Outcome::Won) {
-        // A closing curtain would take the screen away again and leave the board frozen.
-        area.createForm(Forms::LevelFailForm);
+        GameArea::getInstance().pause();
     }
 }
 

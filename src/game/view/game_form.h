@@ -61,7 +61,6 @@ private:
     std::shared_ptr<ScoreProgress> createCounter(std::string_view fieldName, int value);
     void createBonusUnit(std::string_view bonusId, platform::Point position, bool shown);
     void activateElements();
-    static void pause();
     static void openShop();
 
     static void takeFromQueue(const UnitPtr& unit, const platform::Touch& touch);

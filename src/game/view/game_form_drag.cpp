@@ -5,7 +5,6 @@
 
 #include "game/controller/units_manager.h"
 #include "game/core/game_area.h"
-#include "game/data/global.h"
 #include "game/view/bonus/bonus_panel.h"
 #include "game/view/game_form.h"
 #include "platform/display/input/touch_event.h"
@@ -44,7 +43,7 @@ void startDrag(const UnitPtr& unit, const Touch& touch, Point offset) {
 
 void GameForm::onTouchBegan(const Touch& touch) {
     const auto unit = std::dynamic_pointer_cast<Unit>(touch.target);
-    if (!unit || global().isLevelFinish() || GameArea::getInstance().gameFinished()) {
+    if (!unit || !GameArea::getInstance().takesMoves()) {
         return;
     }
     if (unit->parent() == this) {

@@ -33,7 +33,9 @@ void LevelEndForm::createSummary(std::string_view titleId, std::string_view scor
 }
 
 void LevelEndForm::onButton(std::string_view buttonName) {
-    if (!GameArea::getInstance().isCurtainRunning()) {
+    // A pause that a win has ended fades out, and would throw the win away.
+    const GameArea& area = GameArea::getInstance();
+    if (!area.isCurtainRunning() && area.isLevelFinish()) {
         onChoice(buttonName);
     }
 }

@@ -18,7 +18,7 @@ constexpr int kGivenUpFrame = 1;
 
 void LevelFailForm::create() {
     createSummary(LanguageDictionary::LEVEL_FAIL, ScoreManager::getScoreForLoseGame());
-    if (GameArea::getInstance().outcome() != Outcome::Lost) {
+    if (GameArea::getInstance().isPaused()) {
         element<FrameClip>("banner")->setCurrentFrame(kGivenUpFrame);
         element<FrameClip>("scene")->setCurrentFrame(kGivenUpFrame);
     }
