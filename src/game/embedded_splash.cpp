@@ -1,8 +1,8 @@
 #include "game/embedded_splash.h"
 
 #include "platform/codec/picture.h"
+#include "platform/codec/picture_decoder.h"
 #include "platform/store/files.h"
-#include "platform/store/picture_decoder.h"
 
 using namespace platform;
 

@@ -18,13 +18,13 @@
 #include "pilot/sighting.h"
 #include "platform/codec/amf_packet.h"
 #include "platform/codec/picture.h"
+#include "platform/codec/picture_decoder.h"
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/frame.h"
 #include "platform/display/sprite.h"
 #include "platform/net/http.h"
 #include "platform/store/files.h"
-#include "platform/store/picture_decoder.h"
 
 using namespace platform;
 using benchmark::Counter;
