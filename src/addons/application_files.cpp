@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "platform/codec/picture.h"
+#include "platform/codec/picture_decoder.h"
 #include "platform/core/log.h"
 #include "platform/store/files.h"
-#include "platform/store/picture_decoder.h"
 
 namespace addons {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/codec/picture.h"
+#include "platform/codec/picture_decoder.h"
 #include "platform/core/object.h"
 #include "platform/core/run.h"
 #include "platform/store/files.h"
-#include "platform/store/picture_decoder.h"
 
 using namespace platform;
 

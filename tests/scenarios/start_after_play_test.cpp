@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/codec/picture_decoder.h"
 #include "platform/core/scheduler.h"
-#include "platform/store/picture_decoder.h"
 #include "support/scenario.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -13,18 +14,19 @@
 #include "addons/extensions/more_games_module.h"
 #include "bench/drawing_meter.h"
 #include "bench/memory_use.h"
+#include "bench/picture_host.h"
 #include "bench/portal_session.h"
 #include "bench/session.h"
 #include "pilot/sighting.h"
 #include "platform/codec/amf_packet.h"
 #include "platform/codec/picture.h"
+#include "platform/codec/picture_decoder.h"
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/frame.h"
 #include "platform/display/sprite.h"
 #include "platform/net/http.h"
 #include "platform/store/files.h"
-#include "platform/store/picture_decoder.h"
 
 using namespace platform;
 using benchmark::Counter;
@@ -55,6 +57,16 @@ constexpr int kRowsSurelyRefused = 1 << 20;
 constexpr int kScrollFrames = 60;
 /// Longer than a dialog takes to fade out.
 constexpr double kClosingMs = 1000;
+/// A leader board's page of avatars from a far host, and the side of each of those pictures.
+constexpr int kFarAvatarRows = 40;
+constexpr int kLargePictureSide = 4096;
+constexpr std::uint32_t kOpaqueTeal = 0xFF008080;
+constexpr int kJpegQuality = 90;
+constexpr double kBytesPerMib = 1 << 20;
+/// Longer than the avatars take to come, one at a time, on the real clock.
+constexpr double kAvatarsPatienceMs = 120'000;
+/// Longer than a picture's fade-in.
+constexpr double kFadeInMs = 1500;
 /// The pictures that the start shows: the splash, its border and the atlases.
 constexpr std::string_view kStartPictures[] = {"preroll/preroll.png", "preroll/preroll2.png",
                                                "dep/png/assets_1.png", "dep/png/assets_2.png",
@@ -324,6 +336,75 @@ void startWithMedals(State& state) {
     state.counters["heap"] = {static_cast<double>(heap), Counter::kAvgIterations};
 }
 
+/// The processor time that this thread has spent, which a wait for the network is not.
+double threadMs();
+
+/// One frame run as the window runs it: it looks at the network and the picture decoder without
+/// waiting, and sleeps out the rest of its 16.7 ms. Gives the time that its work took, on the wall
+/// clock and of this thread.
+std::pair<double, double> frameAsTheWindowRunsIt() {
+    using Clock = std::chrono::steady_clock;
+    const auto begun = Clock::now();
+    const auto due = begun + std::chrono::duration<double, std::milli>(frameIntervalMs());
+    const double begunMs = threadMs();
+    http().poll();
+    pictureDecoder().poll();
+    runFrame(frameIntervalMs());
+    const double spentMs = threadMs() - begunMs;
+    const double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+    std::this_thread::sleep_until(due);
+    return {wallMs, spentMs};
+}
+
+/// A leader board of 40 rows, each with an avatar of its own that is a 4096 by 4096 picture on
+/// another host, a PNG or (with 1) a progressive JPEG: the physical memory that the game takes
+/// above its peak from the launch to the main menu, and the longest frame from the request until
+/// the last avatar has faded in.
+void openBoardOfLargeAvatars(State& state) {
+    const Bitmap large(kLargePictureSide, kLargePictureSide, kOpaqueTeal);
+    const PictureHost pictures(std::string(
+        asText(state.range(0) == 0 ? encodePng(large) : encodeJpeg(large, kJpegQuality, true))));
+    const auto avatarOf = [&](int rating) {
+        return fmt::format("{}/avatar/{}.png", pictures.origin(), rating);
+    };
+    double aboveMenuMib = 0;
+    double longestWallMs = 0;
+    double longestThreadMs = 0;
+    for ([[maybe_unused]] auto round : state) {
+        PortalSession session;
+        session.portal().fail(
+            "getScore", dev_portal::Failure::reply(leaderBoardReply(kFarAvatarRows, avatarOf)));
+        resetPeakResident();
+        session.start();
+        const std::int64_t menuPeak = peakResidentBytes();
+        const int servedBefore = pictures.served();
+        const auto begun = std::chrono::steady_clock::now();
+        session.pilot().execute(R"(api viewScore [""])");
+        const double deadline = scheduler().now() + kAvatarsPatienceMs;
+        std::optional<double> allInAt;
+        while (!allInAt || scheduler().now() < *allInAt + kFadeInMs) {
+            if (scheduler().now() > deadline) {
+                state.SkipWithError("the avatars did not all come");
+                return;
+            }
+            const auto [wallMs, spentMs] = frameAsTheWindowRunsIt();
+            longestWallMs = std::max(longestWallMs, wallMs);
+            longestThreadMs = std::max(longestThreadMs, spentMs);
+            if (!allInAt && pictures.served() - servedBefore >= kFarAvatarRows && !http().busy() &&
+                !pictureDecoder().busy()) {
+                allInAt = scheduler().now();
+            }
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+        aboveMenuMib = std::max(aboveMenuMib,
+                                static_cast<double>(peakResidentBytes() - menuPeak) / kBytesPerMib);
+    }
+    state.counters["above_menu_peak_mib"] = aboveMenuMib;
+    state.counters["longest_frame_ms"] = longestWallMs;
+    state.counters["longest_frame_thread_ms"] = longestThreadMs;
+}
+
 /// The catalogue's store as it lies on disk.
 std::filesystem::file_time_type storeWritten(const std::filesystem::path& dataFolder) {
     std::error_code missing;
@@ -335,7 +416,6 @@ std::filesystem::file_time_type storeWritten(const std::filesystem::path& dataFo
     return {};
 }
 
-/// The processor time that this thread has spent, which a wait for the network is not.
 double threadMs() {
     timespec spent{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
@@ -489,6 +569,12 @@ BENCHMARK(openCatalogue)
     ->Arg(kFewRows)
     ->Arg(kManyRows)
     ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(openBoardOfLargeAvatars)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(largestReplies)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,6 +1,8 @@
 #include "bench/memory_use.h"
 
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -24,6 +26,22 @@ std::int64_t residentBytes() {
     std::int64_t residentPages = 0;
     std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+std::int64_t peakResidentBytes() {
+    constexpr std::int64_t kBytesPerKib = 1024;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stoll(line.substr(line.find(':') + 1)) * kBytesPerKib;
+        }
+    }
+    throw std::runtime_error("the system does not tell the peak of physical memory");
+}
+
+void resetPeakResident() {
+    // What the system takes for "begin the peak again".
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 }  // namespace bench

@@ -11,4 +11,10 @@ std::int64_t heapInUse();
 /// The bytes of the process that are in physical memory.
 std::int64_t residentBytes();
 
+/// The most bytes of the process that have been in physical memory at once, since its start or
+/// since `resetPeakResident`.
+std::int64_t peakResidentBytes();
+/// Lets the peak begin again from what is in physical memory now.
+void resetPeakResident();
+
 }  // namespace bench

@@ -122,9 +122,13 @@ void PortalSession::execute(std::string_view line) {
 }
 
 Value leaderBoardReply(int rows, const std::string& avatar) {
+    return leaderBoardReply(rows, [&avatar](int /*rating*/) { return avatar; });
+}
+
+Value leaderBoardReply(int rows, const std::function<std::string(int)>& avatarOf) {
     List score;
     for (int rating = 1; rating <= rows; ++rating) {
-        score.emplace_back(row(rating, avatar));
+        score.emplace_back(row(rating, avatarOf(rating)));
     }
     return dev_portal::success(Record{
         {"game_name", "Ostrevane"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "dev_portal/dev_portal.h"
@@ -44,6 +45,8 @@ private:
 
 /// A leader board reply of that many rows, all with the same player's avatar.
 platform::Value leaderBoardReply(int rows, const std::string& avatar);
+/// The same, with the avatar that `avatarOf` gives for each rating, from 1.
+platform::Value leaderBoardReply(int rows, const std::function<std::string(int)>& avatarOf);
 
 /// A catalogue of that many games, for the web and so for the desktop.
 std::string catalogueOf(int games);

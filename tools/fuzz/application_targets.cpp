@@ -17,11 +17,11 @@
 #include "pilot/board_check.h"
 #include "pilot/pilot.h"
 #include "platform/codec/json.h"
+#include "platform/codec/picture_decoder.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
 #include "platform/display/frame.h"
 #include "platform/net/http.h"
-#include "platform/store/picture_decoder.h"
 #include "platform/store/store.h"
 
 namespace fuzz {

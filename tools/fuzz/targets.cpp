@@ -138,9 +138,18 @@ Bytes withPngChecksums(ByteView input) {
     return mended.finish();
 }
 
+/// Whole, and as a picture from the network is kept: its corner, or scaled down.
+bool decodesEveryWay(ByteView file) {
+    constexpr PictureFit kCorner{.width = 3, .height = 2};
+    constexpr PictureFit kScaledDown{.width = 3, .height = 2, .way = PictureFit::Way::Shrink};
+    decodeFittedPixels(file, kCorner);
+    decodeFittedPixels(file, kScaledDown);
+    return decodePicture(file) != nullptr;
+}
+
 void feedPicture(ByteView input) {
-    if (!decodePicture(input) && asText(input).starts_with("\x89PNG")) {
-        decodePicture(withPngChecksums(input));
+    if (!decodesEveryWay(input) && asText(input).starts_with("\x89PNG")) {
+        decodesEveryWay(withPngChecksums(input));
     }
 }
 

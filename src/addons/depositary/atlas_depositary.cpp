@@ -6,11 +6,11 @@
 
 #include "addons/addons.h"
 #include "platform/codec/atf.h"
+#include "platform/codec/picture_decoder.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/display/painter.h"
 #include "platform/display/symbols/symbol_library.h"
-#include "platform/store/picture_decoder.h"
 
 namespace addons {
 

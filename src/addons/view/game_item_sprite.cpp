@@ -10,7 +10,7 @@
 #include "platform/core/random.h"
 #include "platform/display/button.h"
 #include "platform/display/painter.h"
-#include "platform/net/http.h"
+#include "platform/net/picture_fetch.h"
 #include "platform/services/link_opener.h"
 
 namespace addons {
@@ -21,6 +21,9 @@ using Depositary = KelvarixGameFrameworkAbstractAtlasDepositary;
 namespace {
 
 constexpr int kIconSide = 140;
+/// The icon is drawn stretched to its square, so no more of a larger one is kept.
+constexpr PictureFit kIconFit{
+    .width = kIconSide, .height = kIconSide, .way = PictureFit::Way::Shrink};
 constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
 constexpr double kSpinnerDrop = 5;
 constexpr double kScaleWhenDown = 0.95;
@@ -90,11 +93,9 @@ void KelvarixGameItemSprite::loadIcon() {
         iniImage(builtIn);
         return;
     }
-    const auto onResponse = [this](const HttpResponse& response) {
-        iniImage(response.ok() ? decodePicture(response.body) : nullptr);
-    };
-    http().fetch({.url = game_.image() + "?" + numberToText(chance().next()), .picture = true},
-                 {spinner_.get(), onResponse});
+    const auto onPicture = [this](const std::shared_ptr<Bitmap>& icon) { iniImage(icon); };
+    fetchPicture(game_.image() + "?" + numberToText(chance().next()), kIconFit,
+                 {spinner_.get(), onPicture});
 }
 
 void KelvarixGameItemSprite::iniImage(const std::shared_ptr<const Bitmap>& icon) {

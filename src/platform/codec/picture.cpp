@@ -8,6 +8,10 @@ namespace {
 constexpr std::int64_t kMaxPixels = std::int64_t{4096} * 4096;
 constexpr std::string_view kPngMark = "\x89PNG";
 
+bool isPng(ByteView file) {
+    return asText(file).starts_with(kPngMark);
+}
+
 }  // namespace
 
 bool isPictureSizeAllowed(std::int64_t width, std::int64_t height) {
@@ -20,8 +24,16 @@ std::shared_ptr<Bitmap> decodePicture(ByteView file) {
     return pixels ? std::make_shared<Bitmap>(std::move(*pixels)) : nullptr;
 }
 
+std::optional<PictureSize> readPictureSize(ByteView file) {
+    return isPng(file) ? readPngSize(file) : readJpegSize(file);
+}
+
 std::optional<PixelBlock> decodePicturePixels(ByteView file) {
-    return asText(file).starts_with(kPngMark) ? decodePng(file) : decodeJpeg(file);
+    return decodeFittedPixels(file, {});
+}
+
+std::optional<PixelBlock> decodeFittedPixels(ByteView file, const PictureFit& fit) {
+    return isPng(file) ? decodePng(file, fit) : decodeJpeg(file, fit);
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <bit>
 #include <optional>
 
+#include "platform/codec/picture.h"
+#include "platform/codec/picture_rows.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/bytes.h"
 
@@ -13,7 +15,13 @@ namespace platform {
 
 static_assert(std::endian::native == std::endian::little, "a pixel's bytes are B, G, R, A");
 
-std::optional<PixelBlock> decodePng(ByteView file);
-std::optional<PixelBlock> decodeJpeg(ByteView file);
+/// What a decoder may allocate beyond the pixels it keeps: those of the largest picture allowed.
+inline constexpr long kMaxDecodingBytes = 4096L * 4096 * sizeof(std::uint32_t);
+
+std::optional<PixelBlock> decodePng(ByteView file, const PictureFit& fit);
+std::optional<PixelBlock> decodeJpeg(ByteView file, const PictureFit& fit);
+
+std::optional<PictureSize> readPngSize(ByteView file);
+std::optional<PictureSize> readJpegSize(ByteView file);
 
 }  // namespace platform

@@ -15,9 +15,10 @@ namespace {
 
 /// Each scan of a progressive file goes over the whole picture, and can be a few bytes long.
 constexpr int kMaxScans = 64;
+constexpr unsigned int kScaleDenominators[] = {8, 4, 2};
 constexpr std::uint32_t kOneInEachColor = 0x010101;
 
-/// One reading of a JPEG file, straight into the pixels of a bitmap.
+/// One reading of a JPEG file, row by row into the rows of a picture.
 class JpegReader {
 public:
     JpegReader() {
@@ -36,6 +37,8 @@ public:
             return false;
         }
         jpeg_create_decompress(&jpeg_);
+        // Past this, a progressive file's coefficients are refused rather than held.
+        jpeg_.mem->max_memory_to_use = kMaxDecodingBytes;
         jpeg_.progress = &progress_;
         jpeg_mem_src(&jpeg_, file.data(), file.size());
         jpeg_read_header(&jpeg_, TRUE);
@@ -45,21 +48,68 @@ public:
     std::uint32_t width() const { return jpeg_.image_width; }
     std::uint32_t height() const { return jpeg_.image_height; }
 
-    bool readPixels(std::span<std::uint32_t> pixels) {
+    /// Lets the library scale the picture down by a half, a quarter or an eighth as it decodes,
+    /// the most that still leaves at least `kept`.
+    void scaleDownTo(PictureSize kept) {
+        for (const unsigned int denominator : kScaleDenominators) {
+            if (scaled(width(), denominator) >= kept.width &&
+                scaled(height(), denominator) >= kept.height) {
+                jpeg_.scale_num = 1;
+                jpeg_.scale_denom = denominator;
+                return;
+            }
+        }
+    }
+
+    /// Reads the rows into `rows`, made once the decoded size is known by `makeRows`: as far as
+    /// the rows want them, and no wider than `keptWidth` where the file allows.
+    template <class MakeRows>
+    std::optional<PixelBlock> readPixels(std::uint32_t keptWidth, MakeRows makeRows) {
+        std::optional<PictureRows> rows;
+        if (!start(keptWidth) ||
+            !readRows(rows.emplace(makeRows(jpeg_.output_width, jpeg_.output_height)))) {
+            return std::nullopt;
+        }
+        return rows->finish();
+    }
+
+private:
+    static std::uint32_t scaled(std::uint32_t side, unsigned int denominator) {
+        return (side + denominator - 1) / denominator;
+    }
+
+    /// Starts decoding, cut from the left to no wider than the library's blocks allow above
+    /// `keptWidth`.
+    bool start(std::uint32_t keptWidth) {
         if (setjmp(escape_)) {
             return false;
         }
         jpeg_.out_color_space = JCS_EXT_BGRA;
         jpeg_start_decompress(&jpeg_);
-        while (jpeg_.output_scanline < height()) {
-            const std::size_t start = std::size_t{jpeg_.output_scanline} * width();
-            auto* row = reinterpret_cast<JSAMPROW>(&pixels[start]);
-            jpeg_read_scanlines(&jpeg_, &row, 1);
+        if (keptWidth < jpeg_.output_width) {
+            JDIMENSION left = 0;
+            JDIMENSION width = keptWidth;
+            jpeg_crop_scanline(&jpeg_, &left, &width);
         }
         return true;
     }
 
-private:
+    bool readRows(PictureRows& rows) {
+        if (setjmp(escape_)) {
+            return false;
+        }
+        const auto height = static_cast<int>(jpeg_.output_height);
+        for (int y = 0; y < height; ++y) {
+            const auto row = rows.row(y);
+            auto* samples = reinterpret_cast<JSAMPROW>(row.data());
+            jpeg_read_scanlines(&jpeg_, &samples, 1);
+            if (!rows.take(y, row)) {
+                break;
+            }
+        }
+        return true;
+    }
+
     static JpegReader& of(j_common_ptr jpeg) {
         return *static_cast<JpegReader*>(jpeg->client_data);
     }
@@ -102,19 +152,32 @@ void writeRows(jpeg_compress_struct& jpeg, const Bitmap& bitmap) {
 
 }  // namespace
 
-std::optional<PixelBlock> decodeJpeg(ByteView file) {
+std::optional<PixelBlock> decodeJpeg(ByteView file, const PictureFit& fit) {
     JpegReader reader;
     if (!reader.readHeader(file) || !isPictureSizeAllowed(reader.width(), reader.height())) {
         return std::nullopt;
     }
-    std::optional<PixelBlock> block(std::in_place, reader.width(), reader.height());
-    if (!reader.readPixels(block->pixels())) {
-        return std::nullopt;
+    const PictureSize kept = PictureRows::keptSize(reader.width(), reader.height(), fit);
+    const bool cropping = fit.way == PictureFit::Way::Crop;
+    if (!cropping) {
+        reader.scaleDownTo(kept);
     }
-    return block;
+    return reader.readPixels(cropping ? static_cast<std::uint32_t>(kept.width) : reader.width(),
+                             [&](std::uint32_t width, std::uint32_t height) {
+                                 return PictureRows(static_cast<int>(width),
+                                                    static_cast<int>(height), kept, fit.way);
+                             });
 }
 
-Bytes encodeJpeg(const Bitmap& bitmap, int quality) {
+std::optional<PictureSize> readJpegSize(ByteView file) {
+    JpegReader reader;
+    if (!reader.readHeader(file)) {
+        return std::nullopt;
+    }
+    return PictureSize{reader.width(), reader.height()};
+}
+
+Bytes encodeJpeg(const Bitmap& bitmap, int quality, bool progressive) {
     jpeg_error_mgr errors{};
     jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
     jpeg_create_compress(&jpeg);
@@ -128,6 +191,9 @@ Bytes encodeJpeg(const Bitmap& bitmap, int quality) {
     jpeg.in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, quality, TRUE);
+    if (progressive) {
+        jpeg_simple_progression(&jpeg);
+    }
 
     jpeg_start_compress(&jpeg, TRUE);
     writeRows(jpeg, bitmap);

@@ -36,7 +36,7 @@ std::uint32_t unmultiplied(std::uint32_t pixel) {
     });
 }
 
-/// One reading of a PNG file, straight into the pixels of a bitmap.
+/// One reading of a PNG file, row by row into the rows of a picture.
 class PngReader {
 public:
     explicit PngReader(ByteView file)
@@ -67,11 +67,11 @@ public:
     std::uint32_t width() const { return png_get_image_width(png_, info_); }
     std::uint32_t height() const { return png_get_image_height(png_, info_); }
 
-    bool readPixels(std::span<std::uint32_t> pixels) {
+    bool readPixels(PictureRows& rows) {
         if (setjmp(png_jmpbuf(png_))) {
             return false;
         }
-        readRows(pixels);
+        readRows(rows);
         return true;
     }
 
@@ -88,8 +88,9 @@ private:
     }
 
     /// Each row is premultiplied as soon as it is whole, while it is still in the cache: in the
-    /// last pass of an interlaced file, when every other pass has been through it.
-    void readRows(std::span<std::uint32_t> pixels) {
+    /// last pass of an interlaced file, when every other pass has been through it. Reading ends
+    /// with the last row that is kept.
+    void readRows(PictureRows& rows) {
         png_set_expand(png_);
         png_set_scale_16(png_);
         png_set_gray_to_rgb(png_);
@@ -97,12 +98,18 @@ private:
         png_set_bgr(png_);
         const int passes = png_set_interlace_handling(png_);
         png_read_update_info(png_, info_);
+        const int height = static_cast<int>(this->height());
         for (int pass = 0; pass < passes; ++pass) {
-            for (std::size_t start = 0; start < pixels.size(); start += width()) {
-                const auto row = pixels.subspan(start, width());
+            const bool last = pass == passes - 1;
+            for (int y = 0; y < height; ++y) {
+                const auto row = passes == 1 ? rows.row(y) : rows.heldRow(y);
                 png_read_row(png_, reinterpret_cast<png_bytep>(row.data()), nullptr);
-                if (pass == passes - 1) {
-                    std::ranges::transform(row, row.begin(), premultiplied);
+                if (!last) {
+                    continue;
+                }
+                std::ranges::transform(row, row.begin(), premultiplied);
+                if (!rows.take(y, row)) {
+                    return;
                 }
             }
         }
@@ -115,16 +122,26 @@ private:
 
 }  // namespace
 
-std::optional<PixelBlock> decodePng(ByteView file) {
+std::optional<PixelBlock> decodePng(ByteView file, const PictureFit& fit) {
     PngReader reader(file);
     if (!reader.readHeader() || !isPictureSizeAllowed(reader.width(), reader.height())) {
         return std::nullopt;
     }
-    std::optional<PixelBlock> block(std::in_place, reader.width(), reader.height());
-    if (!reader.readPixels(block->pixels())) {
+    const int width = static_cast<int>(reader.width());
+    const int height = static_cast<int>(reader.height());
+    PictureRows rows(width, height, PictureRows::keptSize(width, height, fit), fit.way);
+    if (!reader.readPixels(rows)) {
         return std::nullopt;
     }
-    return block;
+    return rows.finish();
+}
+
+std::optional<PictureSize> readPngSize(ByteView file) {
+    PngReader reader(file);
+    if (!reader.readHeader()) {
+        return std::nullopt;
+    }
+    return PictureSize{reader.width(), reader.height()};
 }
 
 Bytes encodePng(const Bitmap& bitmap) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,17 @@
 #include "platform/core/callback.h"
 
 namespace platform {
+
+class Bitmap;
+struct PictureFit;
+
+/// The mark of a request whose answer is only decoded as a picture. Only `fetchPicture` makes
+/// one, so no other caller can reach the hosts that only a picture may reach.
+class OnlyAPicture {
+    OnlyAPicture() = default;
+    friend void fetchPicture(std::string url, const PictureFit& fit,
+                             Callback<std::shared_ptr<Bitmap>> done);
+};
 
 struct HttpRequest {
     std::string url;
@@ -20,8 +32,8 @@ struct HttpRequest {
     std::vector<std::string> ownHosts;
     /// A GET whose answer is only decoded as a picture, such as an icon or an avatar that the
     /// portal names: it and its redirects may reach any http or https host, unless the address
-    /// carries the session. No request sends a cookie or a credential.
-    bool picture = false;
+    /// carries the session. No request sends a cookie or a credential. See `fetchPicture`.
+    std::optional<OnlyAPicture> picture;
     Bytes body;
     /// On the scheduler's clock.
     double timeoutMs = 10'000;

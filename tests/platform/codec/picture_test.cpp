@@ -42,6 +42,26 @@ TEST(Picture, ReadsAPaletteWithTransparencyAndDeepGrey) {
                 ElementsAre(0xff808080, 0xffffffff));
 }
 
+/// A PNG of 10 by 9 pixels, interlaced, and the same without interlacing.
+constexpr const char* kInterlaced =
+    "iVBORw0KGgoAAAANSUhEUgAAAAoAAAAJCAYAAAF8oY2FAAABaUlEQVR42g3BYWQVQAAH8H/ERJbi"
+    "aZdL2WPyIr3ry2Wzp+R92EnP3PQhpa0zxtSNEbN7S8T7cCUe92Vsxug+xBF9aIxHZ46Ipi8Ru4u+"
+    "RMSMsZn1+wH/JWAfyOik3HsBBSxC5XwS0LijtO4lnUfAgFEHbIBp/tJpfwSW9ZbLrdsAxyDj9LHi"
+    "fMVx+TNxfQHwmGZerivvfzl/eDn51iMQ4JIAHhpgOQA/CnAehPffEry2ZHhzM/Cpg8LbN0E0fSK0"
+    "XDPa7gQdLxZ9+ADE114J3/5s/PaJ4IcaxS8YkMzfiex/mzxQDbkzWfL+KkBxltC+64z23xO08lRR"
+    "+trQ6ntHa18Crf9JlJ8qtHEFkLhBZGWcydqckI23Sspg5MxXJ9t/g+yeTtJfLXJzDLCYILY6z2yz"
+    "K+zMB2XtN2PDP2e3zwS7dy3ZgbvFDs8CEc9JrDsWpz6K2P2uYtw1ce+ci0P1EO+3Uuw8K/HTm2Of"
+    "o5ctVtxSLwAAAABJRU5ErkJggg==";
+constexpr const char* kPlainTwin =
+    "iVBORw0KGgoAAAANSUhEUgAAAAoAAAAJCAYAAAALpr0TAAABaElEQVR42g3Q0YcUQAAH4F8ciVyK"
+    "dTdnUlpWNtJOL5PS6mQfGmllcg/pXNeII9cccZxmS8Q+zCWWeYkS0TzEED0Uy9I4Q0TnXo6jmegl"
+    "4jjH0crt9yd8wAgBTjDgsgDuKOCxAV454EsANhOwV4AJgOIooQfPMTp+Q9DKoqJ01dDqB0fr3wJt"
+    "/EmUHyq0eRrgOEX4+BXG6Zzg9SeK89eGt/qOy63A5/8lrqcK71wAJM4TWbnJZH1JyOZLJWUwcuG7"
+    "k52/QfYOJ+nPFNm/BmhcJZreY5o/E1q+VVoPjLY/nfb/g47Hk86Xih7eBixuEVt9xGyrJ+zCR2Xt"
+    "D2PDtrPrR4LdPZvs5PViLz4APO4TX3/OvHwnfOer8v6X8esHnB+eDL7WTL49W/zKKCJimcSGY3H+"
+    "k4i9DRXjjom7x1ysNUKcaafYfVji5xdARpdk/p5lvSay/61yHjN5supyezrk7t2UB09L3nuzD7cq"
+    "ly2TuZT6AAAAAElFTkSuQmCC";
+
 struct PngCase {
     const char* kind;
     const char* file;
@@ -85,24 +105,8 @@ TEST(Picture, EveryKindOfPngGivesItsPixelsPremultiplied) {
 }
 
 TEST(Picture, AnInterlacedPngGivesWhatItsPlainTwinGives) {
-    const auto interlaced = decodePicture(
-        *decodeBase64("iVBORw0KGgoAAAANSUhEUgAAAAoAAAAJCAYAAAF8oY2FAAABaUlEQVR42g3BYWQVQAAH8H/ERJbi"
-                      "aZdL2WPyIr3ry2Wzp+R92EnP3PQhpa0zxtSNEbN7S8T7cCUe92Vsxug+xBF9aIxHZ46Ipi8Ru4u+"
-                      "RMSMsZn1+wH/JWAfyOik3HsBBSxC5XwS0LijtO4lnUfAgFEHbIBp/tJpfwSW9ZbLrdsAxyDj9LHi"
-                      "fMVx+TNxfQHwmGZerivvfzl/eDn51iMQ4JIAHhpgOQA/CnAehPffEry2ZHhzM/Cpg8LbN0E0fSK0"
-                      "XDPa7gQdLxZ9+ADE114J3/5s/PaJ4IcaxS8YkMzfiex/mzxQDbkzWfL+KkBxltC+64z23xO08lRR"
-                      "+trQ6ntHa18Crf9JlJ8qtHEFkLhBZGWcydqckI23Sspg5MxXJ9t/g+yeTtJfLXJzDLCYILY6z2yz"
-                      "K+zMB2XtN2PDP2e3zwS7dy3ZgbvFDs8CEc9JrDsWpz6K2P2uYtw1ce+ci0P1EO+3Uuw8K/HTm2Of"
-                      "o5ctVtxSLwAAAABJRU5ErkJggg=="));
-    const auto plain = decodePicture(
-        *decodeBase64("iVBORw0KGgoAAAANSUhEUgAAAAoAAAAJCAYAAAALpr0TAAABaElEQVR42g3Q0YcUQAAH4F8ciVyK"
-                      "dTdnUlpWNtJOL5PS6mQfGmllcg/pXNeII9cccZxmS8Q+zCWWeYkS0TzEED0Uy9I4Q0TnXo6jmegl"
-                      "4jjH0crt9yd8wAgBTjDgsgDuKOCxAV454EsANhOwV4AJgOIooQfPMTp+Q9DKoqJ01dDqB0fr3wJt"
-                      "/EmUHyq0eRrgOEX4+BXG6Zzg9SeK89eGt/qOy63A5/8lrqcK71wAJM4TWbnJZH1JyOZLJWUwcuG7"
-                      "k52/QfYOJ+nPFNm/BmhcJZreY5o/E1q+VVoPjLY/nfb/g47Hk86Xih7eBixuEVt9xGyrJ+zCR2Xt"
-                      "D2PDtrPrR4LdPZvs5PViLz4APO4TX3/OvHwnfOer8v6X8esHnB+eDL7WTL49W/zKKCJimcSGY3H+"
-                      "k4i9DRXjjom7x1ysNUKcaafYfVji5xdARpdk/p5lvSay/61yHjN5supyezrk7t2UB09L3nuzD7cq"
-                      "ly2TuZT6AAAAAElFTkSuQmCC"));
+    const auto interlaced = decodePicture(*decodeBase64(kInterlaced));
+    const auto plain = decodePicture(*decodeBase64(kPlainTwin));
 
     ASSERT_TRUE(interlaced);
     EXPECT_EQ(interlaced->width(), 10);
@@ -135,6 +139,102 @@ TEST(Picture, RefusesFilesThatAreCutShortOrTooLarge) {
     EXPECT_FALSE(decodePicture(
         *decodeBase64("iVBORw0KGgoAAAANSUhEUgANu6AADbugCAYAAADQvZGPAAAACUlEQVR42mMAAAABAAGx"
                       "DbaTAAAAAElFTkSuQmCC")));
+}
+
+/// Opaque, with its place in each pixel: x in red, y in green.
+Bitmap placesPicture(int width, int height) {
+    PixelBlock block(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            block.pixels()[static_cast<std::size_t>(y) * width + x] =
+                0xff000000 | static_cast<std::uint32_t>(x) << 16 |
+                static_cast<std::uint32_t>(y) << 8;
+        }
+    }
+    return Bitmap(std::move(block));
+}
+
+/// The pixels of the top-left `width` by `height` of the picture.
+std::vector<std::uint32_t> cornerOf(const Bitmap& picture, int width, int height) {
+    std::vector<std::uint32_t> corner;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            corner.push_back(picture.pixel(x, y));
+        }
+    }
+    return corner;
+}
+
+/// Whether each colour of each pixel is within `tolerance` of the other's.
+bool nearlyEqual(const std::vector<std::uint32_t>& some, const std::vector<std::uint32_t>& others,
+                 int tolerance) {
+    return std::ranges::equal(some, others, [tolerance](std::uint32_t one, std::uint32_t other) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int difference =
+                static_cast<int>(one >> shift & 0xff) - static_cast<int>(other >> shift & 0xff);
+            if (std::abs(difference) > tolerance) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+std::shared_ptr<Bitmap> fitted(const Bytes& file, const PictureFit& fit) {
+    auto pixels = decodeFittedPixels(file, fit);
+    return pixels ? std::make_shared<Bitmap>(std::move(*pixels)) : nullptr;
+}
+
+TEST(Picture, AFitKeepsTheTopLeftOfAPictureThatIsShownAtItsOwnSize) {
+    const Bitmap places = placesPicture(40, 30);
+    const struct {
+        const char* kind;
+        Bytes file;
+        int tolerance;
+    } files[] = {
+        {"png", encodePng(places), 0},
+        {"interlaced png", *decodeBase64(kInterlaced), 0},
+        {"jpeg", encodeJpeg(places, 100), 4},
+        {"progressive jpeg", encodeJpeg(places, 100, true), 4},
+    };
+    for (const auto& [kind, file, tolerance] : files) {
+        const auto whole = decodePicture(file);
+        ASSERT_TRUE(whole) << kind;
+        const auto corner = fitted(file, {.width = 7, .height = 5});
+        ASSERT_TRUE(corner) << kind;
+        EXPECT_EQ(corner->width(), 7) << kind;
+        EXPECT_EQ(corner->height(), 5) << kind;
+        EXPECT_TRUE(nearlyEqual(pixelsOf(corner), cornerOf(*whole, 7, 5), tolerance)) << kind;
+
+        const auto roomy = fitted(file, {.width = 100, .height = 100});
+        EXPECT_EQ(pixelsOf(roomy), pixelsOf(whole)) << kind << ": a larger fit keeps it whole";
+    }
+}
+
+TEST(Picture, AFitScalesDownAPictureThatIsDrawnStretched) {
+    constexpr auto kShrink = PictureFit::Way::Shrink;
+    const auto halved = fitted(encodePng(placesPicture(8, 6)), {4, 3, kShrink});
+    ASSERT_TRUE(halved);
+    EXPECT_EQ(halved->width(), 4);
+    EXPECT_EQ(halved->height(), 3);
+    // Each kept pixel is the mean of four, whose places average to a half, rounded up.
+    EXPECT_EQ(halved->pixel(3, 2), 0xff070500U);
+
+    const auto interlaced = fitted(*decodeBase64(kInterlaced), {5, 3, kShrink});
+    EXPECT_EQ(pixelsOf(interlaced), pixelsOf(fitted(*decodeBase64(kPlainTwin), {5, 3, kShrink})));
+
+    const auto small = fitted(encodePng(placesPicture(3, 2)), {140, 140, kShrink});
+    EXPECT_EQ(pixelsOf(small), pixelsOf(decodePicture(encodePng(placesPicture(3, 2)))))
+        << "a smaller picture is kept as it is";
+
+    for (const bool progressive : {false, true}) {
+        const auto jpeg =
+            fitted(encodeJpeg(Bitmap(300, 200, 0xff336699), 95, progressive), {10, 9, kShrink});
+        ASSERT_TRUE(jpeg);
+        EXPECT_EQ(jpeg->width(), 10);
+        EXPECT_EQ(jpeg->height(), 9);
+        EXPECT_TRUE(nearlyEqual(pixelsOf(jpeg), std::vector<std::uint32_t>(90, 0xff336699), 3));
+    }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "platform/host/headless/headless_host.h"
 
+#include "platform/codec/picture_decoder.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/frame.h"
 #include "platform/display/painter.h"
 #include "platform/display/runtime_stage.h"
 #include "platform/net/http.h"
-#include "platform/store/picture_decoder.h"
 
 namespace platform {
 namespace {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/codec/picture_decoder.h"
 #include "platform/core/device.h"
 #include "platform/core/scheduler.h"
 #include "platform/display/frame.h"
@@ -18,7 +19,6 @@
 #include "platform/net/http.h"
 #include "platform/services/page_bridge.h"
 #include "platform/services/services.h"
-#include "platform/store/picture_decoder.h"
 
 namespace platform {
 namespace {

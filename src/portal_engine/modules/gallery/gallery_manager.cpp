@@ -2,7 +2,7 @@
 
 #include "platform/codec/picture.h"
 #include "platform/display/image.h"
-#include "platform/net/http.h"
+#include "platform/net/picture_fetch.h"
 #include "platform/tween/tweener.h"
 
 namespace portal_engine {
@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFF;
 constexpr double kFadeSeconds = 1;
+/// A picture is shown at its own size from its holder's corner, and no holder shows more of it
+/// than the largest of them, the challenge screen's 160 by 280 avatars: the rest is never seen.
+constexpr PictureFit kLargestShown{.width = 160, .height = 280, .way = PictureFit::Way::Crop};
 
 void fill(Sprite& holder, const std::shared_ptr<const Bitmap>& picture) {
     holder.removeChildren();
@@ -68,13 +71,13 @@ void GalleryManager::download(const std::string& url) {
         return;
     }
     b_image_loading_ = true;
-    const auto keep = [this, url](const HttpResponse& response) {
-        const auto picture = response.ok() ? decodePicture(response.body) : nullptr;
-        arr_images_[url] = picture ? picture : std::make_shared<Bitmap>(1, 1, kOpaqueWhite);
+    const auto keep = [this, url](std::shared_ptr<Bitmap> picture) {
+        arr_images_[url] =
+            picture ? std::move(picture) : std::make_shared<Bitmap>(1, 1, kOpaqueWhite);
         b_image_loading_ = false;
         serveQueue();
     };
-    http().fetch({.url = url, .picture = true}, {this, keep});
+    fetchPicture(url, kLargestShown, {this, keep});
 }
 
 }  // namespace portal_engine

@@ -19,8 +19,9 @@ struct GalleryManagerEvent {
 };
 
 /// Shows the portal's pictures, such as avatars and medals, in the containers that it is given. It
-/// downloads one at a time, in the order asked, and keeps each for the whole run. One that cannot
-/// be had is a single white pixel from then on.
+/// downloads one at a time, in the order asked, and keeps each for the whole run, decoded off the
+/// loop and no larger than the largest holder shows of it. One that cannot be had is a single
+/// white pixel from then on.
 class GalleryManager final : public platform::EventDispatcher {
 public:
     /// The cache needs no start.
