@@ -158,6 +158,9 @@ TEST_F(FormViewScoreTest, ShowsThePlayersOwnRowAndEscapesTheBoardInItsLinks) {
     EXPECT_EQ(text("index", own) + text("score", own), "#......");
     EXPECT_THAT(all("btn_twitter"), IsEmpty());
     EXPECT_FALSE(at("mc_login").visible);
+    // Without a score the place is not shown, and is not read.
+    const Record unplaced{{"leader_board", Record{{"my_score", Record{{"rating", List{1, 2}}}}}}};
+    EXPECT_TRUE(dynamic_cast<FormViewScore&>(*form).canShow(unplaced));
 
     send(rows(1), "filter_top", Record{{"rating", 12}, {"score", 0}, {"user_nickname", "Other"}});
     EXPECT_EQ(text("user_name", own), "Mira");
