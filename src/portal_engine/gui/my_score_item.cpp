@@ -27,12 +27,18 @@ constexpr std::pair<std::string_view, std::string_view> kShareLinks[] = {
 
 std::optional<ScoreItem::Row> MyScoreItem::read(const Value& row) {
     const Value& score = row[GameGateway::SC_SCORE];
-    const auto scoreText = shownText(score);
-    const auto rating = shownText(row[GameGateway::SC_RATING]);
-    if (!holdsFields(row) || !scoreText || !rating) {
+    if (!holdsFields(row) || !shownText(score)) {
         return std::nullopt;
     }
-    return Row{.score = score.isNone() ? std::nullopt : scoreText, .rating = *rating};
+    // A row without a score shows no place, so its rating is not read.
+    if (score.isNone()) {
+        return Row{};
+    }
+    const auto rating = shownText(row[GameGateway::SC_RATING]);
+    if (!rating) {
+        return std::nullopt;
+    }
+    return Row{.score = score.toTextOr(), .rating = *rating};
 }
 
 void MyScoreItem::iniSkin() {

@@ -14,8 +14,8 @@ class MyScoreItem final : public ScoreItem {
 public:
     using ScoreItem::ScoreItem;
 
-    /// The own row, of which only the score and the rating show; none when either has no text
-    /// form, or the row is no record.
+    /// The own row, of which only the score and, with a score, the rating show; none when one of
+    /// those has no text form, or the row is no record.
     static std::optional<Row> read(const platform::Value& row);
 
 private:

@@ -1,7 +1,11 @@
 #include "portal_engine/modules/forms/form_view_score.h"
 
 #include <algorithm>
+#include <ranges>
 
+#include <fmt/format.h>
+
+#include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "portal_api/tavrolin_api_constants.h"
 #include "portal_api/tavrolin_api_links.h"
@@ -54,6 +58,8 @@ struct FormViewScore::ShownPage {
     std::vector<ScoreItem::Row> rows;
     /// None for a guest.
     std::optional<ScoreItem::Row> ownRow;
+    /// What the page held past the bounds, and was not read: one line each.
+    std::vector<std::string> cuts;
 };
 
 FormViewScore::FormViewScore(std::shared_ptr<Sprite> root, const Skins& skins)
@@ -154,7 +160,11 @@ bool FormViewScore::readTabs(const List& boards, ShownPage& shown) const {
     if (boardTabs_->numChildren() != 0) {
         return true;
     }
-    for (const Value& board : boards) {
+    if (boards.size() > kMostBoards) {
+        shown.cuts.push_back(fmt::format("the leader board has tabs for the first {} of {} boards",
+                                         kMostBoards, boards.size()));
+    }
+    for (const Value& board : boards | std::views::take(kMostBoards)) {
         const Value& id = board[GameGateway::LB_ID];
         const Value& name = board[GameGateway::LB_NAME];
         const auto idText = shownText(id);
@@ -171,7 +181,11 @@ bool FormViewScore::readRows(const Value& rows, ShownPage& shown) {
     if (!holdsElements(rows)) {
         return false;
     }
-    for (const Value& row : rows.list()) {
+    if (rows.list().size() > kMostRows) {
+        shown.cuts.push_back(fmt::format("the leader board shows the first {} of {} rows",
+                                         kMostRows, rows.list().size()));
+    }
+    for (const Value& row : rows.list() | std::views::take(kMostRows)) {
         auto read = ScoreItem::read(row);
         if (!read) {
             return false;
@@ -188,6 +202,9 @@ void FormViewScore::showPage(const Value& page) {
 }
 
 void FormViewScore::show(const ShownPage& page) {
+    for (const auto& cut : page.cuts) {
+        report(cut);
+    }
     title_->setText(page.title);
     boardId_ = page.board.value_or(boardId_);
     // The tabs are those of the first page that names any.

@@ -27,6 +27,11 @@ public:
     static constexpr std::string_view ON_CLICK_CHANGE_LEADER_BOARD_SORT =
         "on_click_change_leader_board_sort";
 
+    /// A query asks for 50 rows, and a game has a few boards: a page far past either is cut there,
+    /// with one line, so that no server can have the dialog build rows or tabs without end.
+    static constexpr std::size_t kMostRows = 500;
+    static constexpr std::size_t kMostBoards = 10;
+
     /// The identifier of the board whose rows a page holds, if the page's list of boards marks one
     /// whose identifier has a text form.
     static std::optional<std::string> currentBoard(const platform::List& boards);

@@ -1,5 +1,8 @@
 #include "portal_engine/modules/forms/form_view_score.h"
 
+#include <fmt/format.h>
+
+#include "platform/core/log.h"
 #include "portal_engine/dialog_fixture.h"
 
 namespace portal_engine {
@@ -12,6 +15,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using Lines = std::vector<std::string>;
 
 constexpr auto kChangeBoard = EngineEvent::SCORE_LIST_CHANGE_LEADER_BOARD;
 constexpr auto kChangeFilter = EngineEvent::SCORE_LIST_CHANGE_FILTER;
@@ -79,6 +83,31 @@ TEST_F(FormViewScoreTest, WhatAPageLacksReadsAsEmptyAndOneItCannotReadChangesNot
     EXPECT_THAT(all("RadioButtonLeaderBoard"), SizeIs(2));
 }
 
+TEST_F(FormViewScoreTest, BuildsNoMoreTabsAndRowsThanAPageMayCostAndSaysSo) {
+    Lines lines;
+    perRun<Log>().report = [&lines](std::string_view line) { lines.emplace_back(line); };
+    constexpr int kBoards = 40;
+    constexpr int kRows = 2000;
+    List boards;
+    for (int id = 0; id < kBoards; ++id) {
+        boards.emplace_back(Record{{"id", id}, {"name", "B"}});
+    }
+    // Nothing past the bounds is read, so nothing there refuses the page.
+    boards.emplace_back(Record{{"id", List{1, 2}}});
+    List scores = rows(kRows);
+    scores.emplace_back(Record{{"user_nickname", List{1, 2}}});
+    const Record page{{"leader_board", Record{{"structure", boards}, {"score", scores}}}};
+
+    EXPECT_TRUE(dynamic_cast<FormViewScore&>(*form).canShow(page));
+    EXPECT_THAT(lines, IsEmpty());
+    EngineEvent::raise(EngineEvent::SCORE_LIST_ON_DATA, page);
+    EXPECT_THAT(all("RadioButtonLeaderBoard"), SizeIs(FormViewScore::kMostBoards));
+    EXPECT_THAT(all("ScoreItem1"), SizeIs(3));
+    EXPECT_THAT(all("ScoreItem2"), SizeIs(FormViewScore::kMostRows - 3));
+    EXPECT_THAT(lines, ElementsAre(HasSubstr(fmt::format("{} boards", kBoards + 1)),
+                                   HasSubstr(fmt::format("{} rows", kRows + 1))));
+}
+
 TEST_F(FormViewScoreTest, ShowsAFlagOnlyForACountryOfTheTable) {
     const std::pair<Value, int> kCases[] = {
         {"ua", 1}, {"ZZ", 0}, {"Rows", 0}, {"../x", 0}, {nullptr, 0}};
@@ -129,6 +158,9 @@ TEST_F(FormViewScoreTest, ShowsThePlayersOwnRowAndEscapesTheBoardInItsLinks) {
     EXPECT_EQ(text("index", own) + text("score", own), "#......");
     EXPECT_THAT(all("btn_twitter"), IsEmpty());
     EXPECT_FALSE(at("mc_login").visible);
+    // Without a score the place is not shown, and is not read.
+    const Record unplaced{{"leader_board", Record{{"my_score", Record{{"rating", List{1, 2}}}}}}};
+    EXPECT_TRUE(dynamic_cast<FormViewScore&>(*form).canShow(unplaced));
 
     send(rows(1), "filter_top", Record{{"rating", 12}, {"score", 0}, {"user_nickname", "Other"}});
     EXPECT_EQ(text("user_name", own), "Mira");
