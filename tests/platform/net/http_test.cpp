@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
+#include "platform/net/picture_fetch.h"
 #include "platform/settings/settings.h"
 #include "support/hostile_host.h"
 #include "support/process.h"
@@ -144,20 +145,25 @@ TEST_F(HttpTest, ARedirectWhoseLocationCannotBeReadIsStoppedWithALine) {
           "Location: /a\r\nLocation: /b"s, "Content-Type: text/plain"s}) {
         const support::RawHost hostile("HTTP/1.1 302 Found\r\n" + headers +
                                        "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        // A picture may come from any host, and a request from the hosts named for it alone.
-        for (const bool picture : {true, false}) {
-            reports.clear();
-            std::vector<std::string> ownHosts;
-            if (!picture) {
-                ownHosts.emplace_back(hostile.kAddress);
-            }
-            const HttpResponse response =
-                fetch({.url = hostile.origin() + "/img", .ownHosts = ownHosts, .picture = picture});
-            const std::string row = testing::PrintToString(headers) + (picture ? " picture" : "");
-            EXPECT_THAT(response.error, testing::Not(testing::HasSubstr("HTTP status"))) << row;
-            EXPECT_THAT(reports, testing::ElementsAre(testing::StartsWith("request stopped: ")))
-                << row;
-        }
+        const std::string row = testing::PrintToString(headers);
+        // A request goes to the hosts named for it alone.
+        reports.clear();
+        const HttpResponse response =
+            fetch({.url = hostile.origin() + "/img", .ownHosts = {std::string(hostile.kAddress)}});
+        EXPECT_THAT(response.error, testing::Not(testing::HasSubstr("HTTP status"))) << row;
+        EXPECT_THAT(reports, testing::ElementsAre(testing::StartsWith("request stopped: "))) << row;
+
+        // A picture may come from any host.
+        reports.clear();
+        std::vector<std::shared_ptr<Bitmap>> pictures;
+        fetchPicture(hostile.origin() + "/img", {}, {&run, [&](std::shared_ptr<Bitmap> picture) {
+                                                         pictures.push_back(std::move(picture));
+                                                     }});
+        scheduler().advanceTo(scheduler().now());
+        http().settle(kPatienceMs);
+        EXPECT_THAT(pictures, testing::ElementsAre(nullptr)) << row << " picture";
+        EXPECT_THAT(reports, testing::ElementsAre(testing::StartsWith("request stopped: ")))
+            << row << " picture";
     }
 }
 
