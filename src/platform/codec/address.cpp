@@ -96,10 +96,11 @@ std::optional<Address> parseAddress(std::string_view text) {
 
 std::optional<Address> resolveAddress(const Address& base, std::string_view reference) {
     const std::string_view first = reference.substr(0, reference.find_first_of("/?#"));
-    std::string absolute;
     if (reference.empty()) {
         return std::nullopt;
-    } else if (contains(first, ":")) {
+    }
+    std::string absolute;
+    if (contains(first, ":")) {
         absolute = reference;
     } else if (reference.starts_with("//")) {
         absolute = base.scheme + ":" + std::string(reference);

@@ -1,7 +1,7 @@
 #include "portal_engine/modules/forms/form_view_score.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -164,7 +164,7 @@ bool FormViewScore::readTabs(const List& boards, ShownPage& shown) const {
         shown.cuts.push_back(fmt::format("the leader board has tabs for the first {} of {} boards",
                                          kMostBoards, boards.size()));
     }
-    for (const Value& board : boards | std::views::take(kMostBoards)) {
+    for (const Value& board : std::span(boards).first(std::min(boards.size(), kMostBoards))) {
         const Value& id = board[GameGateway::LB_ID];
         const Value& name = board[GameGateway::LB_NAME];
         const auto idText = shownText(id);
@@ -185,7 +185,7 @@ bool FormViewScore::readRows(const Value& rows, ShownPage& shown) {
         shown.cuts.push_back(fmt::format("the leader board shows the first {} of {} rows",
                                          kMostRows, rows.list().size()));
     }
-    for (const Value& row : rows.list() | std::views::take(kMostRows)) {
+    for (const Value& row : std::span(rows.list()).first(std::min(rows.list().size(), kMostRows))) {
         auto read = ScoreItem::read(row);
         if (!read) {
             return false;
