@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -24,8 +25,11 @@ public:
     explicit RawHost(std::string answer) : answer_(std::move(answer)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
         inet_pton(AF_INET, kAddress, &address.sin_addr);
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener_, SOMAXCONN);
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listener_, SOMAXCONN) != 0) {
+            close(listener_);
+            throw std::runtime_error(std::string("no host can listen on ") + kAddress);
+        }
         socklen_t length = sizeof address;
         getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
         port_ = ntohs(address.sin_port);
