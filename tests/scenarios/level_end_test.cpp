@@ -189,6 +189,52 @@ TEST_F(LevelEnd, AUnitBoughtAndNeverPlacedBeforeAWinIsPaidBackWithTheLevel) {
     }
 }
 
+// The shop stays open beside the pause until the curtain is dark, but what it sold then would go
+// into a level that the player has not seen, or into a game already left.
+TEST_F(LevelEnd, NothingIsBoughtUnderTheCurtainOfALevelLeft) {
+    const auto pauseAnd = [this](std::string_view button) {
+        return [this, button] {
+            press(kPause);
+            waitUntilReady(button);
+            press(button);
+        };
+    };
+    const auto campaignMoney = [this] { return readStore(kCampaignStore)["money"].toInt(); };
+    const struct {
+        const char* name;
+        bool survival;
+        std::function<void()> leave;
+        std::function<int()> moneyAfter;
+    } cases[] = {
+        {"the pause's Restart", false, pauseAnd(kRestart), [this] { return number("money"); }},
+        {"the pause's Menu", false, pauseAnd(kMenu), campaignMoney},
+        {"a survival game left", true, [this] { press(kPause); },
+         [this] { return readStore(kSurvivalStore)["money"].toInt(); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        quit();
+        if (test.survival) {
+            plantSurvival("2 3");
+            configure({{}}, 2);
+            startGame(kContinueSurvival);
+        } else {
+            startTwoLevels();
+        }
+        const int money = number("money");
+        tap(centerOf(kShop));
+        wait(kShopFadeMs);
+        test.leave();
+        wait(kShopFadeMs);
+        ASSERT_TRUE(shows(kBoughtUnit));
+        press(kBoughtUnit);
+        wait(kCurtainMs);
+        EXPECT_THAT(effectNames("sound"), Not(Contains("AssetSoundBuy")));
+        EXPECT_EQ(test.moneyAfter(), money);
+        EXPECT_THAT(queue(), Not(Contains('2')));
+    }
+}
+
 TEST_F(LevelEnd, WhatIsBoughtDuringPlayIsDeliveredAndPaidOnce) {
     startTwoLevels();
     tryToBuy();

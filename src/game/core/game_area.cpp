@@ -229,8 +229,11 @@ bool GameArea::isLossScoreSent() const {
 }
 
 bool GameArea::isLevelOver() {
-    const LevelPhase phase = getInstance().phase_;
-    return outcomeOf(phase) != Outcome::Open || showsEnd(phase);
+    const GameArea& area = getInstance();
+    // A closing curtain takes the level away: what the shop beside it sold would go into a level
+    // or a game that the player has left.
+    return outcomeOf(area.phase_) != Outcome::Open || !game::takesMoves(area.phase_) ||
+           area.closing_;
 }
 
 void GameArea::desposeGame() {

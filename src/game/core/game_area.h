@@ -62,8 +62,9 @@ public:
     Outcome outcome() const { return outcomeOf(phase_); }
     /// The lost survival game's score has gone out, so that its save may start afresh.
     bool isLossScoreSent() const;
-    /// The level has its outcome, or an end or pause screen is up, from then until the next level
-    /// is set up. Nothing is sold meanwhile: that set-up empties the queue.
+    /// The level has its outcome, or takes no moves (an end or pause screen is up, or the game has
+    /// been left), or the curtain closes on it. Nothing is sold meanwhile: the next set-up empties
+    /// the queue.
     static bool isLevelOver();
 
     /// Hands the panels the bonus counts of the save, or those of the level's start.
