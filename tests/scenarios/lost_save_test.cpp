@@ -12,15 +12,14 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 
-#include "game/controller/bonus_manager.h"
-#include "game/core/game_area.h"
-#include "game/data/forms_proxy.h"
-#include "game/data/game_proxy.h"
-#include "game/data/global.h"
+#include "pilot/sighting.h"
 #include "platform/codec/json.h"
 #include "platform/core/random.h"
+#include "platform/core/scheduler.h"
 #include "platform/core/strings.h"
+#include "platform/store/disk.h"
 #include "scenarios/game_fixture.h"
+#include "scenarios/resting_units.h"
 #include "support/environment.h"
 #include "support/process.h"
 
@@ -35,6 +34,8 @@ namespace support {
 namespace {
 
 constexpr int kSide = 6;
+/// The failure screen opens this long after the step that lost the game.
+constexpr double kOutcomeDelayMs = 600;
 
 /// The numbers of a game, each saved as soon as it changes.
 struct Tally {
@@ -49,19 +50,29 @@ struct Tally {
 struct Position {
     int steps = 0;
     std::set<std::string> goodUnits;
-    /// Those on their way into a merge, which are saved on whatever tile they are passing.
-    std::size_t merging = 0;
-    /// None for a lost game, whose numbers go wherever the failure screen takes them.
+    /// Those on their way, into a merge or to a tapped tile, which are saved on whatever tile they
+    /// are passing.
+    std::size_t moving = 0;
+    /// None where the numbers are not known.
     std::optional<Tally> tally;
+    /// The game is over, lost or left: what comes back is the next one, from its fresh start, with
+    /// numbers that go wherever the failure screen takes them. Of a continued game: it came back
+    /// lost, and was played again.
+    bool over = false;
 
     bool explains(const Position& continued) const {
-        return continued.steps == steps && std::ranges::includes(continued.goodUnits, goodUnits) &&
-               continued.goodUnits.size() <= goodUnits.size() + merging &&
+        if (over) {
+            return continued.steps == 0 && continued.goodUnits.empty();
+        }
+        return !continued.over && continued.steps == steps &&
+               std::ranges::includes(continued.goodUnits, goodUnits) &&
+               continued.goodUnits.size() <= goodUnits.size() + moving &&
                (!tally || continued.tally == tally);
     }
 
     std::string describe() const {
-        std::string text = fmt::format("step {} with {}", steps, fmt::join(goodUnits, " "));
+        std::string text = fmt::format("{}step {} with {}", over ? "over, next game after " : "",
+                                       steps, fmt::join(goodUnits, " "));
         if (tally) {
             text += fmt::format(", score {}, money {}", tally->score, tally->money);
             for (const auto& [id, count] : tally->bonuses) {
@@ -74,16 +85,20 @@ struct Position {
 
 /// A real process is killed while it plays a script. The same script is rehearsed in this process
 /// first, frame by frame and from a copy of the same save, which tells where the game stood at
-/// whatever line the process dies.
+/// whatever line the process dies. The rehearsal takes that from what it sees: the screens, the
+/// numbers shown and the units lying on the board.
 class KilledGame : public GameScenario {
 protected:
     static constexpr int kMoves = 16;
     static constexpr int kFramesPerMove = 36;
     static constexpr std::string_view kPreGamePlay = "PlayButton";
+    static constexpr std::string_view kFailure = "LevelFailForm";
     static constexpr std::string_view kAnswer = "{\"ok\":true}\n";
 
-    /// Starts on a copy of what the killed process has left, and continues its game.
+    /// Starts on a copy of what the killed process has left, and continues its game. One that comes
+    /// back lost is played again, so that what comes back is the game that a player goes on with.
     Position continueGame(int seed) {
+        const bool savedLost = isSavedLost(victimsFolder_ / fmt::format("{}.json", kSurvivalStore));
         quit();
         fs::remove_all(dataDir());
         fs::copy(victimsFolder_, dataDir());
@@ -92,25 +107,47 @@ protected:
         script_.clear();
         positions_.clear();
         between_.clear();
+        endsMs_.clear();
         for (const std::string_view button : {kPreGamePlay, kPlay, kContinueSurvival}) {
             rehearse("wait 12000");
             rehearse(fmt::format("press {}", button));
         }
         rehearse(fmt::format("wait {}", kCurtainMs));
         // One killed after the step that filled its board comes back to its failure screen.
-        const bool lost = game::GameArea::getInstance().outcome() == game::Outcome::Lost;
-        EXPECT_EQ(screens(), lost ? "GameForm,LevelFailForm" : "GameForm");
+        EXPECT_EQ(screens(), savedLost ? "GameForm,LevelFailForm" : "GameForm");
+        const bool cameBackLost = contains(screens(), kFailure);
+        if (cameBackLost) {
+            rehearsePress(kRestart);
+            rehearse(fmt::format("wait {}", kCurtainMs));
+        }
         firstMove_ = script_.size();
-        return positions_.back();
+        Position continued = positions_.back();
+        continued.over = cameBackLost;
+        return continued;
     }
 
     void rehearseMoves() {
         for (int move = 0; move < kMoves; ++move) {
-            rehearse(contains(screens(), "LevelFailForm") ? fmt::format("press {}", kRestart)
-                                                          : tapOnAnyFreeTile());
-            for (int frame = 0; frame < kFramesPerMove; ++frame) {
-                rehearse("wait 16");
-            }
+            rehearsePress(contains(screens(), kFailure) ? std::string(kRestart) : anyFreeTile());
+            rehearseFrames(kFramesPerMove);
+        }
+    }
+
+    /// A press is two lines, as it is two frames: the game acts on the release, and the first
+    /// frame may well save the change that a timer brings, such as an extra payment of a merge.
+    void rehearsePress(std::string_view name) {
+        const auto seen = pilot::findOnScreen(name);
+        if (!seen) {
+            giveUp(fmt::format("{} is not there to press", name));
+        }
+        const Point at = seen->shownArea().center();
+        rehearse(fmt::format("down {} {}", at.x, at.y));
+        rehearse(fmt::format("up {} {}", at.x, at.y));
+    }
+
+    void rehearseFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            rehearse("wait 16");
         }
     }
 
@@ -153,11 +190,19 @@ protected:
 
     std::size_t scriptLength() const { return script_.size(); }
 
+    /// The save holds a survival game lost by its last step, whose score has not gone out.
+    static bool isSavedLost(const fs::path& file) {
+        const auto text = readFile(file);
+        const Value saved = parseJson(asText(text.value_or(Bytes()))).value_or(Value());
+        return saved["steps"].toInt() > 0 && saved["fieldElems"].list().size() == kSide * kSide;
+    }
+
     const fs::path victimsFolder_ = folder.path() / "victim";
 
 private:
     void rehearse(std::string line) {
         const std::string before = savedText();
+        const double startMs = scheduler().now();
         command(line);
         script_.push_back(std::move(line));
         // Two changes that end in one frame, such as two merges that land together, are written
@@ -166,10 +211,22 @@ private:
         const std::string previousCopy =
             folder.read(fmt::format("data/{}.json.bak", kSurvivalStore));
         if (savedText() != before && previousCopy != before && !positions_.empty() &&
-            positions_.back().tally) {
+            positions_.back().tally && !positions_.back().over) {
             between_[positions_.size()] = positionSavedIn(previousCopy, positions_.back());
         }
-        positions_.push_back(position());
+        const bool failureWasShown = !positions_.empty() && failureShown_;
+        const Value shown = command("state");
+        failureShown_ = contains(shown["screens"].toText(), kFailure);
+        positions_.push_back(position(shown));
+        endsMs_.push_back(scheduler().now());
+        // Its screen tells that the game was lost, and when: the step that lost it came the
+        // screen's delay before.
+        if (failureShown_ && !failureWasShown) {
+            for (std::size_t done = positions_.size();
+                 done-- > 0 && endsMs_[done] >= startMs - kOutcomeDelayMs;) {
+                positions_[done] = over(positions_[done]);
+            }
+        }
     }
 
     std::string savedText() const {
@@ -191,34 +248,46 @@ private:
         return seen;
     }
 
-    /// A lost game goes on as a fresh one.
-    static Position position() {
-        if (!game::FormsProxy::openForm(game::Forms::GameForm) ||
-            game::GameArea::getInstance().outcome() == game::Outcome::Lost) {
-            return {};
+    /// The same line, with the game over: the steps stay, to tell which step it ended at.
+    static Position over(Position position) {
+        position.over = true;
+        position.tally.reset();
+        return position;
+    }
+
+    /// From the pilot's `state`. A lost or left game goes on as a fresh one.
+    Position position(const Value& shown) const {
+        Position seen{
+            .steps = shown["steps"].toInt(),
+            .tally = Tally{.score = shown["score"].toInt(), .money = shown["money"].toInt()}};
+        if (!contains(shown["screens"].toText(), "GameForm") || failureShown_) {
+            return over(seen);
         }
-        Position seen{.steps = game::global().steps,
-                      .tally = Tally{.score = game::global().score, .money = game::global().money}};
-        for (const auto& [id, bonus] : game::BonusManager::getInstanse().getBonusDataToSave()) {
-            seen.tally->bonuses[id] = bonus.count.value_or(0);
+        for (const auto& [id, count] : shown["bonuses"].record()) {
+            seen.tally->bonuses[id] = count.toInt();
         }
-        for (const game::UnitPtr& unit : game::gameProxy().arrUnitsOnField) {
-            if (unit->flight == game::Unit::Flight::Merging) {
-                ++seen.merging;
-            } else if (contains(unit->name, "Good")) {
-                seen.goodUnits.insert(unit->thisTile->name + unit->name);
+        const Record& board = shown["board"].record();
+        const std::set<std::string> resting = tilesWithUnitAtRest(board);
+        for (const auto& [tile, unit] : board) {
+            if (!contains(unit.text(), "Good")) {
+                continue;
+            }
+            if (resting.contains(tile)) {
+                seen.goodUnits.insert(tile + unit.text());
+            } else {
+                ++seen.moving;
             }
         }
         return seen;
     }
 
-    std::string tapOnAnyFreeTile() {
+    std::string anyFreeTile() {
         const Value units = state("board");
         int index = dice_.below(kSide * kSide);
         for (int tried = 0; tried < kSide * kSide && units[tileName(index)].isText(); ++tried) {
             index = (index + 1) % (kSide * kSide);
         }
-        return "press " + tileName(index);
+        return tileName(index);
     }
 
     static std::string tileName(int index) {
@@ -228,11 +297,13 @@ private:
     Random dice_{1};
     std::vector<std::string> options_;
     std::vector<std::string> script_;
-    /// After each line of the script.
+    /// After each line of the script, and when on the virtual clock.
     std::vector<Position> positions_;
+    std::vector<double> endsMs_;
     /// Where a line of the script wrote twice, what lay on the disk between the writes.
     std::map<std::size_t, Position> between_;
     std::size_t firstMove_ = 0;
+    bool failureShown_ = false;
 };
 
 TEST_F(KilledGame, ContinuesFromTheLastStepOrTheOneUnderWay) {
@@ -293,7 +364,8 @@ using LostGame = GameScenario;
 
 /// The placement that fills the board loses the game, and the dynamic unit that it shuts in turns
 /// angry and merges with its neighbours before the failure screen opens. Until the score goes out,
-/// a game killed at any frame must come back lost again, not with the tiles that merge freed.
+/// with that screen, a game killed at any frame must come back lost again, not with the tiles that
+/// merge freed.
 TEST_F(LostGame, IsSavedAsLostUntilItsScoreGoesOutThoughAMergeFreesTilesMeanwhile) {
     plantSurvival(
         ". 3 4 5 6 b / 5 6 b 2 3 4 / 2 3 a D a b / 5 6 b 2 3 4 / 2 3 4 5 6 b / 5 6 b 2 3");
@@ -301,12 +373,16 @@ TEST_F(LostGame, IsSavedAsLostUntilItsScoreGoesOutThoughAMergeFreesTilesMeanwhil
     startGame(kContinueSurvival);
     // The dynamic unit is shut in once here, and a second time by the loss.
     place(5, 5);
+    const int stepsBefore = number("steps");
     tap(tile(0, 0));
     std::optional<std::string> lastLostSave;
-    for (int frame = 0; frame < 60 && !contains(screens(), "LevelFailForm"); ++frame) {
+    for (int frame = 0; frame < 60; ++frame) {
         wait(16);
-        if (game::GameArea::getInstance().outcome() == game::Outcome::Lost &&
-            !game::GameArea::getInstance().isLossScoreSent()) {
+        if (contains(screens(), "LevelFailForm")) {
+            break;
+        }
+        // From the step of the unit that filled the board.
+        if (number("steps") > stepsBefore) {
             const Value save = readStore(kSurvivalStore);
             EXPECT_EQ(save["fieldElems"].list().size(), kSide * kSide) << "at frame " << frame;
             EXPECT_EQ(save["steps"].toInt(), number("steps")) << "at frame " << frame;
