@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 
+#include "pilot/readiness.h"
 #include "pilot/sighting.h"
 #include "platform/codec/json.h"
 #include "platform/core/random.h"
@@ -55,14 +56,15 @@ struct Position {
     std::size_t moving = 0;
     /// None where the numbers are not known.
     std::optional<Tally> tally;
-    /// The game is over, lost or left: what comes back is the next one, from its fresh start, with
-    /// numbers that go wherever the failure screen takes them. Of a continued game: it came back
-    /// lost, and was played again.
+    /// The game is over, lost or left: what comes back is the next one, from its fresh start. Its
+    /// tally then holds no more than the money that the next game starts with, where that is known.
+    /// Of a continued game: it came back lost, and was played again.
     bool over = false;
 
     bool explains(const Position& continued) const {
         if (over) {
-            return continued.steps == 0 && continued.goodUnits.empty();
+            return continued.steps == 0 && continued.goodUnits.empty() &&
+                   (!tally || (continued.tally && continued.tally->money == tally->money));
         }
         return !continued.over && continued.steps == steps &&
                std::ranges::includes(continued.goodUnits, goodUnits) &&
@@ -99,6 +101,7 @@ protected:
     /// back lost is played again, so that what comes back is the game that a player goes on with.
     Position continueGame(int seed) {
         const bool savedLost = isSavedLost(victimsFolder_ / fmt::format("{}.json", kSurvivalStore));
+        knownMoney_.reset();
         quit();
         fs::remove_all(dataDir());
         fs::copy(victimsFolder_, dataDir());
@@ -135,14 +138,25 @@ protected:
 
     /// A press is two lines, as it is two frames: the game acts on the release, and the first
     /// frame may well save the change that a timer brings, such as an extra payment of a merge.
-    void rehearsePress(std::string_view name) {
+    /// `onRelease` tells what the release changes of what the script knows.
+    void rehearsePress(std::string_view name, const std::function<void()>& onRelease = {}) {
         const auto seen = pilot::findOnScreen(name);
         if (!seen) {
             giveUp(fmt::format("{} is not there to press", name));
         }
         const Point at = seen->shownArea().center();
         rehearse(fmt::format("down {} {}", at.x, at.y));
+        if (onRelease) {
+            onRelease();
+        }
         rehearse(fmt::format("up {} {}", at.x, at.y));
+    }
+
+    /// Once it has come to rest within reach.
+    void rehearsePressWhenReady(std::string_view name) {
+        rehearseUntil([readiness = pilot::Readiness(name)]() mutable { return readiness.check(); },
+                      name);
+        rehearsePress(name);
     }
 
     void rehearseFrames(int frames) {
@@ -151,15 +165,27 @@ protected:
         }
     }
 
-    /// Gives the line of the script that was being carried out.
-    std::size_t playAndKill() {
+    /// Frame by frame, for no longer than the patience of a wait.
+    void rehearseUntil(const std::function<bool()>& condition, std::string_view what) {
+        for (double spent = 0; !condition(); spent += 16) {
+            if (spent > kPatienceMs) {
+                giveUp(fmt::format("{} never came", what));
+            }
+            rehearse("wait 16");
+        }
+    }
+
+    /// Gives the line of the script that was being carried out. The kill falls among the lines
+    /// from the first move on, and before `lastLine` when one is given.
+    std::size_t playAndKill(std::optional<std::size_t> lastLine = std::nullopt) {
         std::vector<std::string> words{programPath("ostrevane-pilot"), "--data-dir",
                                        victimsFolder_};
         words.insert(words.end(), options_.begin(), options_.end());
         // The wait keeps a process that outruns the kill from ending in good order.
         Process victim(words, fmt::format("{}\nwait 600000000\n", fmt::join(script_, "\n")));
         const auto linesDone = [&] { return victim.output().size() / kAnswer.size(); };
-        const std::size_t goal = firstMove_ + dice_.below(kMoves * kFramesPerMove / 2);
+        const std::size_t span = lastLine.value_or(firstMove_ + kMoves * kFramesPerMove / 2);
+        const std::size_t goal = firstMove_ + dice_.below(static_cast<int>(span - firstMove_));
         EXPECT_TRUE(eventually([&] { return linesDone() >= goal; }));
 
         EXPECT_EQ(victim.stop(SIGKILL), -SIGKILL);
@@ -198,6 +224,11 @@ protected:
     }
 
     const fs::path victimsFolder_ = folder.path() / "victim";
+    /// The money that a kill leaves the game with, or the next game starts with, where the script
+    /// knows it by the rule: a unit bought and never placed is paid back when its game ends, and
+    /// so the save holds its price until it has been placed.
+    std::optional<int> knownMoney_;
+    Random dice_{1};
 
 private:
     void rehearse(std::string line) {
@@ -249,17 +280,17 @@ private:
     }
 
     /// The same line, with the game over: the steps stay, to tell which step it ended at.
-    static Position over(Position position) {
+    Position over(Position position) const {
         position.over = true;
-        position.tally.reset();
+        position.tally = knownMoney_ ? std::optional(Tally{.money = *knownMoney_}) : std::nullopt;
         return position;
     }
 
     /// From the pilot's `state`. A lost or left game goes on as a fresh one.
     Position position(const Value& shown) const {
-        Position seen{
-            .steps = shown["steps"].toInt(),
-            .tally = Tally{.score = shown["score"].toInt(), .money = shown["money"].toInt()}};
+        Position seen{.steps = shown["steps"].toInt(),
+                      .tally = Tally{.score = shown["score"].toInt(),
+                                     .money = knownMoney_.value_or(shown["money"].toInt())}};
         if (!contains(shown["screens"].toText(), "GameForm") || failureShown_) {
             return over(seen);
         }
@@ -294,7 +325,6 @@ private:
         return fmt::format("{}_{}_tile", index / kSide, index % kSide);
     }
 
-    Random dice_{1};
     std::vector<std::string> options_;
     std::vector<std::string> script_;
     /// After each line of the script, and when on the virtual clock.
@@ -329,6 +359,55 @@ TEST_F(KilledGame, ContinuesFromTheLastStepOrTheOneUnderWay) {
         ASSERT_THAT(reports, Not(Contains(HasSubstr(dataDir().string()))));
     }
     fmt::print("{} kills, {} of them in the middle of a write\n", wanted, midWrite);
+}
+
+/// Relax Mode's last free tile is filled while a unit bought for it still waits in the queue: the
+/// game is lost with that unit never placed, and so its price is given back. A kill at any moment,
+/// before the failure screen, while it is up or after either of its buttons, continues that game
+/// or starts the next one with the money that this leaves.
+TEST_F(KilledGame, LostWithABoughtUnitWaitingGivesItsPriceBackOnEveryPath) {
+    constexpr std::string_view kWare = "UnitStaticGood1";
+    constexpr int kPrice = 700;
+    constexpr int kCurtainFrames = 90;
+    const int wanted = numberFromEnvironment("KILL_COUNT", 5);
+    for (int round = 1, kills = 0; kills < wanted; ++round) {
+        quit();
+        fs::remove_all(dataDir());
+        fs::remove_all(victimsFolder_);
+        writeStore(kCampaignStore, R"({"companyCompleted": true})");
+        // Nothing merges with a unit of the first grade on the free tile.
+        plantSurvival(
+            ". 3 4 5 6 b / 5 6 b 2 3 4 / 2 3 4 5 6 b / 5 6 b 2 3 4 / 2 3 4 5 6 b / 5 6 b 2 3 4");
+        fs::copy(dataDir(), victimsFolder_);
+        continueGame(round);
+        knownMoney_ = number("money");
+        for (int bought = 1; bought <= 2; ++bought) {
+            rehearsePressWhenReady(kShop);
+            const int money = number("money");
+            rehearsePressWhenReady(kWare);
+            ASSERT_EQ(number("money"), money - kPrice) << "purchase " << bought;
+            rehearseUntil([&] { return !shows("Shop"); }, "the shop's closing");
+        }
+        // Until the bought unit has come to the front.
+        rehearseFrames(kFramesPerMove);
+        rehearsePress("0_0_tile", [&] { knownMoney_ = *knownMoney_ - kPrice; });
+        ASSERT_EQ(state("board").record().size(), kSide * kSide) << "the bought unit fills it";
+        ASSERT_EQ(queue().front(), '1') << "the other bought unit waits";
+        rehearseUntil([&] { return contains(screens(), kFailure); }, "the failure screen");
+        rehearseFrames(dice_.below(kFramesPerMove));
+        rehearsePressWhenReady(dice_.below(2) == 0 ? kRestart : kMenu);
+        rehearseFrames(kCurtainFrames);
+
+        const std::size_t length = scriptLength();
+        const std::size_t line = playAndKill(length);
+        kills += line < length ? 1 : 0;
+        const std::vector<Position> allowed = positionsAround(line);
+        const Position continued = continueGame(round);
+        const auto explains = [&](const Position& each) { return each.explains(continued); };
+        ASSERT_TRUE(std::ranges::any_of(allowed, explains))
+            << fmt::format("killed in round {} at line {} of {}, at {}, continued at {}", round,
+                           line, length, allowed.back().describe(), continued.describe());
+    }
 }
 
 using MergeUnderWay = GameScenario;
