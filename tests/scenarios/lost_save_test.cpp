@@ -73,8 +73,9 @@ struct Position {
     }
 
     std::string describe() const {
-        std::string text = fmt::format("{}step {} with {}", over ? "over, next game after " : "",
-                                       steps, fmt::join(goodUnits, " "));
+        std::string text = fmt::format(
+            "{}step {} with {}", over ? "over, next game after " : "", steps,
+            goodUnits.empty() ? "no good unit" : fmt::format("{}", fmt::join(goodUnits, " ")));
         if (tally) {
             text += fmt::format(", score {}, money {}", tally->score, tally->money);
             for (const auto& [id, count] : tally->bonuses) {

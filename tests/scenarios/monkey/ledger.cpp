@@ -155,8 +155,8 @@ bool Ledger::isWon(const Stand& was, const Stand& now) const {
     if (!underEnd) {
         return meetsGoal(now, now.resting);
     }
-    // Under a screen of the end, the pause's too, only a tapped unit asks for the win, as it lands:
-    // with what lay on the board before, and not with a merge's result that lands meanwhile.
+    // Under a screen of the end, the pause's as well, only a tapped unit asks for the win as it
+    // lands: with what lay on the board before, and not with a merge's result that lands meanwhile.
     std::set<std::string> before;
     for (const std::string& tile : now.resting) {
         if (const auto found = was.board.find(tile);
@@ -218,7 +218,9 @@ void Ledger::noteWhatIsOwed(const Stand& was, const Stand& now) {
         if (owed_) {
             owed_->shown = owed_->shown || now.shows(kResult);
         } else if (opens(kResult) || (sameLevel && isWon(was, now))) {
-            owed_ = Owed{now.form, std::string(kCampaignBoard), 0, now.shows(kResult)};
+            owed_ = Owed{.form = now.form,
+                         .board = std::string(kCampaignBoard),
+                         .shown = now.shows(kResult)};
         }
         return;
     }
