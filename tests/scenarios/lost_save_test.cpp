@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,6 +36,8 @@ namespace support {
 namespace {
 
 constexpr int kSide = 6;
+/// How far from the unit placed the units of its merge may lie.
+constexpr int kMergeReach = 2;
 /// The failure screen opens this long after the step that lost the game.
 constexpr double kOutcomeDelayMs = 600;
 
@@ -52,8 +55,9 @@ struct Position {
     int steps = 0;
     std::set<std::string> goodUnits;
     /// Those on their way, into a merge or to a tapped tile, which are saved on whatever tile they
-    /// are passing.
-    std::size_t moving = 0;
+    /// are passing, and the units that merges gather on. A board that a merge has filled is saved
+    /// without them.
+    std::set<std::string> onTheirWay;
     /// None where the numbers are not known.
     std::optional<Tally> tally;
     /// The game is over, lost or left: what comes back is the next one, from its fresh start. Its
@@ -68,7 +72,7 @@ struct Position {
         }
         return !continued.over && continued.steps == steps &&
                std::ranges::includes(continued.goodUnits, goodUnits) &&
-               continued.goodUnits.size() <= goodUnits.size() + moving &&
+               continued.goodUnits.size() <= goodUnits.size() + onTheirWay.size() &&
                (!tally || continued.tally == tally);
     }
 
@@ -249,7 +253,18 @@ private:
         const bool failureWasShown = !positions_.empty() && failureShown_;
         const Value shown = command("state");
         failureShown_ = contains(shown["screens"].toText(), kFailure);
-        positions_.push_back(position(shown));
+        Position seen = position(shown);
+        // A merge starts with a frame in which nothing moves yet.
+        if (!positions_.empty() && !positions_.back().over &&
+            positions_.back().steps == seen.steps) {
+            Position& previous = positions_.back();
+            for (const std::string& unit : seen.onTheirWay) {
+                if (previous.goodUnits.erase(unit) > 0) {
+                    previous.onTheirWay.insert(unit);
+                }
+            }
+        }
+        positions_.push_back(std::move(seen));
         endsMs_.push_back(scheduler().now());
         // Its screen tells that the game was lost, and when: the step that lost it came the
         // screen's delay before.
@@ -300,17 +315,34 @@ private:
         }
         const Record& board = shown["board"].record();
         const std::set<std::string> resting = tilesWithUnitAtRest(board);
+        std::vector<std::pair<std::string, std::string>> lying;
+        std::vector<std::pair<std::string, std::string>> moving;
         for (const auto& [tile, unit] : board) {
-            if (!contains(unit.text(), "Good")) {
-                continue;
-            }
-            if (resting.contains(tile)) {
-                seen.goodUnits.insert(tile + unit.text());
-            } else {
-                ++seen.moving;
+            if (contains(unit.text(), "Good")) {
+                (resting.contains(tile) ? lying : moving).emplace_back(tile, unit.text());
             }
         }
+        for (const auto& [tile, unit] : moving) {
+            seen.onTheirWay.insert(tile + unit);
+        }
+        for (const auto& [tile, unit] : lying) {
+            // A merge gathers on a unit that lies still while the others of its kind come to it.
+            const bool gathers = std::ranges::any_of(moving, [&](const auto& other) {
+                return other.second == unit && stepsBetween(other.first, tile) <= kMergeReach;
+            });
+            (gathers ? seen.onTheirWay : seen.goodUnits).insert(tile + unit);
+        }
         return seen;
+    }
+
+    /// Along the rows and columns, between tiles named as "2_3_tile".
+    static int stepsBetween(std::string_view one, std::string_view other) {
+        const auto rowAndColumn = [](std::string_view tile) {
+            return std::pair(tile[0] - '0', tile[2] - '0');
+        };
+        const auto [row, column] = rowAndColumn(one);
+        const auto [otherRow, otherColumn] = rowAndColumn(other);
+        return std::abs(row - otherRow) + std::abs(column - otherColumn);
     }
 
     std::string anyFreeTile() {
