@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,15 +13,15 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 
-#include "game/controller/bonus_manager.h"
-#include "game/core/game_area.h"
-#include "game/data/forms_proxy.h"
-#include "game/data/game_proxy.h"
-#include "game/data/global.h"
+#include "pilot/readiness.h"
+#include "pilot/sighting.h"
 #include "platform/codec/json.h"
 #include "platform/core/random.h"
+#include "platform/core/scheduler.h"
 #include "platform/core/strings.h"
+#include "platform/store/disk.h"
 #include "scenarios/game_fixture.h"
+#include "scenarios/resting_units.h"
 #include "support/environment.h"
 #include "support/process.h"
 
@@ -35,6 +36,10 @@ namespace support {
 namespace {
 
 constexpr int kSide = 6;
+/// How far from the unit placed the units of its merge may lie.
+constexpr int kMergeReach = 2;
+/// The failure screen opens this long after the step that lost the game.
+constexpr double kOutcomeDelayMs = 600;
 
 /// The numbers of a game, each saved as soon as it changes.
 struct Tally {
@@ -49,19 +54,32 @@ struct Tally {
 struct Position {
     int steps = 0;
     std::set<std::string> goodUnits;
-    /// Those on their way into a merge, which are saved on whatever tile they are passing.
-    std::size_t merging = 0;
-    /// None for a lost game, whose numbers go wherever the failure screen takes them.
+    /// Those on their way, into a merge or to a tapped tile, which are saved on whatever tile they
+    /// are passing, and the units that merges gather on. A board that a merge has filled is saved
+    /// without them.
+    std::set<std::string> onTheirWay;
+    /// None where the numbers are not known.
     std::optional<Tally> tally;
+    /// The game is over, lost or left: what comes back is the next one, from its fresh start. Its
+    /// tally then holds no more than the money that the next game starts with, where that is known.
+    /// Of a continued game: it came back lost, and was played again.
+    bool over = false;
 
     bool explains(const Position& continued) const {
-        return continued.steps == steps && std::ranges::includes(continued.goodUnits, goodUnits) &&
-               continued.goodUnits.size() <= goodUnits.size() + merging &&
+        if (over) {
+            return continued.steps == 0 && continued.goodUnits.empty() &&
+                   (!tally || (continued.tally && continued.tally->money == tally->money));
+        }
+        return !continued.over && continued.steps == steps &&
+               std::ranges::includes(continued.goodUnits, goodUnits) &&
+               continued.goodUnits.size() <= goodUnits.size() + onTheirWay.size() &&
                (!tally || continued.tally == tally);
     }
 
     std::string describe() const {
-        std::string text = fmt::format("step {} with {}", steps, fmt::join(goodUnits, " "));
+        std::string text = fmt::format(
+            "{}step {} with {}", over ? "over, next game after " : "", steps,
+            goodUnits.empty() ? "no good unit" : fmt::format("{}", fmt::join(goodUnits, " ")));
         if (tally) {
             text += fmt::format(", score {}, money {}", tally->score, tally->money);
             for (const auto& [id, count] : tally->bonuses) {
@@ -74,16 +92,21 @@ struct Position {
 
 /// A real process is killed while it plays a script. The same script is rehearsed in this process
 /// first, frame by frame and from a copy of the same save, which tells where the game stood at
-/// whatever line the process dies.
+/// whatever line the process dies. The rehearsal takes that from what it sees: the screens, the
+/// numbers shown and the units lying on the board.
 class KilledGame : public GameScenario {
 protected:
     static constexpr int kMoves = 16;
     static constexpr int kFramesPerMove = 36;
     static constexpr std::string_view kPreGamePlay = "PlayButton";
+    static constexpr std::string_view kFailure = "LevelFailForm";
     static constexpr std::string_view kAnswer = "{\"ok\":true}\n";
 
-    /// Starts on a copy of what the killed process has left, and continues its game.
+    /// Starts on a copy of what the killed process has left, and continues its game. One that comes
+    /// back lost is played again, so that what comes back is the game that a player goes on with.
     Position continueGame(int seed) {
+        const bool savedLost = isSavedLost(victimsFolder_ / fmt::format("{}.json", kSurvivalStore));
+        knownMoney_.reset();
         quit();
         fs::remove_all(dataDir());
         fs::copy(victimsFolder_, dataDir());
@@ -92,37 +115,82 @@ protected:
         script_.clear();
         positions_.clear();
         between_.clear();
+        endsMs_.clear();
         for (const std::string_view button : {kPreGamePlay, kPlay, kContinueSurvival}) {
             rehearse("wait 12000");
             rehearse(fmt::format("press {}", button));
         }
         rehearse(fmt::format("wait {}", kCurtainMs));
         // One killed after the step that filled its board comes back to its failure screen.
-        const bool lost = game::GameArea::getInstance().outcome() == game::Outcome::Lost;
-        EXPECT_EQ(screens(), lost ? "GameForm,LevelFailForm" : "GameForm");
+        EXPECT_EQ(screens(), savedLost ? "GameForm,LevelFailForm" : "GameForm");
+        const bool cameBackLost = contains(screens(), kFailure);
+        if (cameBackLost) {
+            rehearsePress(kRestart);
+            rehearse(fmt::format("wait {}", kCurtainMs));
+        }
         firstMove_ = script_.size();
-        return positions_.back();
+        Position continued = positions_.back();
+        continued.over = cameBackLost;
+        return continued;
     }
 
     void rehearseMoves() {
         for (int move = 0; move < kMoves; ++move) {
-            rehearse(contains(screens(), "LevelFailForm") ? fmt::format("press {}", kRestart)
-                                                          : tapOnAnyFreeTile());
-            for (int frame = 0; frame < kFramesPerMove; ++frame) {
-                rehearse("wait 16");
-            }
+            rehearsePress(contains(screens(), kFailure) ? std::string(kRestart) : anyFreeTile());
+            rehearseFrames(kFramesPerMove);
         }
     }
 
-    /// Gives the line of the script that was being carried out.
-    std::size_t playAndKill() {
+    /// A press is two lines, as it is two frames: the game acts on the release, and the first
+    /// frame may well save the change that a timer brings, such as an extra payment of a merge.
+    /// `onRelease` tells what the release changes of what the script knows.
+    void rehearsePress(std::string_view name, const std::function<void()>& onRelease = {}) {
+        const auto seen = pilot::findOnScreen(name);
+        if (!seen) {
+            giveUp(fmt::format("{} is not there to press", name));
+        }
+        const Point at = seen->shownArea().center();
+        rehearse(fmt::format("down {} {}", at.x, at.y));
+        if (onRelease) {
+            onRelease();
+        }
+        rehearse(fmt::format("up {} {}", at.x, at.y));
+    }
+
+    /// Once it has come to rest within reach.
+    void rehearsePressWhenReady(std::string_view name) {
+        rehearseUntil([readiness = pilot::Readiness(name)]() mutable { return readiness.check(); },
+                      name);
+        rehearsePress(name);
+    }
+
+    void rehearseFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            rehearse("wait 16");
+        }
+    }
+
+    /// Frame by frame, for no longer than the patience of a wait.
+    void rehearseUntil(const std::function<bool()>& condition, std::string_view what) {
+        for (double spent = 0; !condition(); spent += 16) {
+            if (spent > kPatienceMs) {
+                giveUp(fmt::format("{} never came", what));
+            }
+            rehearse("wait 16");
+        }
+    }
+
+    /// Gives the line of the script that was being carried out. The kill falls among the lines
+    /// from the first move on, and before `lastLine` when one is given.
+    std::size_t playAndKill(std::optional<std::size_t> lastLine = std::nullopt) {
         std::vector<std::string> words{programPath("ostrevane-pilot"), "--data-dir",
                                        victimsFolder_};
         words.insert(words.end(), options_.begin(), options_.end());
         // The wait keeps a process that outruns the kill from ending in good order.
         Process victim(words, fmt::format("{}\nwait 600000000\n", fmt::join(script_, "\n")));
         const auto linesDone = [&] { return victim.output().size() / kAnswer.size(); };
-        const std::size_t goal = firstMove_ + dice_.below(kMoves * kFramesPerMove / 2);
+        const std::size_t span = lastLine.value_or(firstMove_ + kMoves * kFramesPerMove / 2);
+        const std::size_t goal = firstMove_ + dice_.below(static_cast<int>(span - firstMove_));
         EXPECT_TRUE(eventually([&] { return linesDone() >= goal; }));
 
         EXPECT_EQ(victim.stop(SIGKILL), -SIGKILL);
@@ -153,11 +221,24 @@ protected:
 
     std::size_t scriptLength() const { return script_.size(); }
 
+    /// The save holds a survival game lost by its last step, whose score has not gone out.
+    static bool isSavedLost(const fs::path& file) {
+        const auto text = readFile(file);
+        const Value saved = parseJson(asText(text.value_or(Bytes()))).value_or(Value());
+        return saved["steps"].toInt() > 0 && saved["fieldElems"].list().size() == kSide * kSide;
+    }
+
     const fs::path victimsFolder_ = folder.path() / "victim";
+    /// The money that a kill leaves the game with, or the next game starts with, where the script
+    /// knows it by the rule: a unit bought and never placed is paid back when its game ends, and
+    /// so the save holds its price until it has been placed.
+    std::optional<int> knownMoney_;
+    Random dice_{1};
 
 private:
     void rehearse(std::string line) {
         const std::string before = savedText();
+        const double startMs = scheduler().now();
         command(line);
         script_.push_back(std::move(line));
         // Two changes that end in one frame, such as two merges that land together, are written
@@ -166,10 +247,33 @@ private:
         const std::string previousCopy =
             folder.read(fmt::format("data/{}.json.bak", kSurvivalStore));
         if (savedText() != before && previousCopy != before && !positions_.empty() &&
-            positions_.back().tally) {
+            positions_.back().tally && !positions_.back().over) {
             between_[positions_.size()] = positionSavedIn(previousCopy, positions_.back());
         }
-        positions_.push_back(position());
+        const bool failureWasShown = !positions_.empty() && failureShown_;
+        const Value shown = command("state");
+        failureShown_ = contains(shown["screens"].toText(), kFailure);
+        Position seen = position(shown);
+        // A merge starts with a frame in which nothing moves yet.
+        if (!positions_.empty() && !positions_.back().over &&
+            positions_.back().steps == seen.steps) {
+            Position& previous = positions_.back();
+            for (const std::string& unit : seen.onTheirWay) {
+                if (previous.goodUnits.erase(unit) > 0) {
+                    previous.onTheirWay.insert(unit);
+                }
+            }
+        }
+        positions_.push_back(std::move(seen));
+        endsMs_.push_back(scheduler().now());
+        // Its screen tells that the game was lost, and when: the step that lost it came the
+        // screen's delay before.
+        if (failureShown_ && !failureWasShown) {
+            for (std::size_t done = positions_.size();
+                 done-- > 0 && endsMs_[done] >= startMs - kOutcomeDelayMs;) {
+                positions_[done] = over(positions_[done]);
+            }
+        }
     }
 
     std::string savedText() const {
@@ -191,48 +295,78 @@ private:
         return seen;
     }
 
-    /// A lost game goes on as a fresh one.
-    static Position position() {
-        if (!game::FormsProxy::openForm(game::Forms::GameForm) ||
-            game::GameArea::getInstance().outcome() == game::Outcome::Lost) {
-            return {};
+    /// The same line, with the game over: the steps stay, to tell which step it ended at.
+    Position over(Position position) const {
+        position.over = true;
+        position.tally = knownMoney_ ? std::optional(Tally{.money = *knownMoney_}) : std::nullopt;
+        return position;
+    }
+
+    /// From the pilot's `state`. A lost or left game goes on as a fresh one.
+    Position position(const Value& shown) const {
+        Position seen{.steps = shown["steps"].toInt(),
+                      .tally = Tally{.score = shown["score"].toInt(),
+                                     .money = knownMoney_.value_or(shown["money"].toInt())}};
+        if (!contains(shown["screens"].toText(), "GameForm") || failureShown_) {
+            return over(seen);
         }
-        Position seen{.steps = game::global().steps,
-                      .tally = Tally{.score = game::global().score, .money = game::global().money}};
-        for (const auto& [id, bonus] : game::BonusManager::getInstanse().getBonusDataToSave()) {
-            seen.tally->bonuses[id] = bonus.count.value_or(0);
+        for (const auto& [id, count] : shown["bonuses"].record()) {
+            seen.tally->bonuses[id] = count.toInt();
         }
-        for (const game::UnitPtr& unit : game::gameProxy().arrUnitsOnField) {
-            if (unit->flight == game::Unit::Flight::Merging) {
-                ++seen.merging;
-            } else if (contains(unit->name, "Good")) {
-                seen.goodUnits.insert(unit->thisTile->name + unit->name);
+        const Record& board = shown["board"].record();
+        const std::set<std::string> resting = tilesWithUnitAtRest(board);
+        std::vector<std::pair<std::string, std::string>> lying;
+        std::vector<std::pair<std::string, std::string>> moving;
+        for (const auto& [tile, unit] : board) {
+            if (contains(unit.text(), "Good")) {
+                (resting.contains(tile) ? lying : moving).emplace_back(tile, unit.text());
             }
+        }
+        for (const auto& [tile, unit] : moving) {
+            seen.onTheirWay.insert(tile + unit);
+        }
+        for (const auto& [tile, unit] : lying) {
+            // A merge gathers on a unit that lies still while the others of its kind come to it.
+            const bool gathers = std::ranges::any_of(moving, [&](const auto& other) {
+                return other.second == unit && stepsBetween(other.first, tile) <= kMergeReach;
+            });
+            (gathers ? seen.onTheirWay : seen.goodUnits).insert(tile + unit);
         }
         return seen;
     }
 
-    std::string tapOnAnyFreeTile() {
+    /// Along the rows and columns, between tiles named as "2_3_tile".
+    static int stepsBetween(std::string_view one, std::string_view other) {
+        const auto rowAndColumn = [](std::string_view tile) {
+            return std::pair(tile[0] - '0', tile[2] - '0');
+        };
+        const auto [row, column] = rowAndColumn(one);
+        const auto [otherRow, otherColumn] = rowAndColumn(other);
+        return std::abs(row - otherRow) + std::abs(column - otherColumn);
+    }
+
+    std::string anyFreeTile() {
         const Value units = state("board");
         int index = dice_.below(kSide * kSide);
         for (int tried = 0; tried < kSide * kSide && units[tileName(index)].isText(); ++tried) {
             index = (index + 1) % (kSide * kSide);
         }
-        return "press " + tileName(index);
+        return tileName(index);
     }
 
     static std::string tileName(int index) {
         return fmt::format("{}_{}_tile", index / kSide, index % kSide);
     }
 
-    Random dice_{1};
     std::vector<std::string> options_;
     std::vector<std::string> script_;
-    /// After each line of the script.
+    /// After each line of the script, and when on the virtual clock.
     std::vector<Position> positions_;
+    std::vector<double> endsMs_;
     /// Where a line of the script wrote twice, what lay on the disk between the writes.
     std::map<std::size_t, Position> between_;
     std::size_t firstMove_ = 0;
+    bool failureShown_ = false;
 };
 
 TEST_F(KilledGame, ContinuesFromTheLastStepOrTheOneUnderWay) {
@@ -258,6 +392,55 @@ TEST_F(KilledGame, ContinuesFromTheLastStepOrTheOneUnderWay) {
         ASSERT_THAT(reports, Not(Contains(HasSubstr(dataDir().string()))));
     }
     fmt::print("{} kills, {} of them in the middle of a write\n", wanted, midWrite);
+}
+
+/// Relax Mode's last free tile is filled while a unit bought for it still waits in the queue: the
+/// game is lost with that unit never placed, and so its price is given back. A kill at any moment,
+/// before the failure screen, while it is up or after either of its buttons, continues that game
+/// or starts the next one with the money that this leaves.
+TEST_F(KilledGame, LostWithABoughtUnitWaitingGivesItsPriceBackOnEveryPath) {
+    constexpr std::string_view kWare = "UnitStaticGood1";
+    constexpr int kPrice = 700;
+    constexpr int kCurtainFrames = 90;
+    const int wanted = numberFromEnvironment("KILL_COUNT", 5);
+    for (int round = 1, kills = 0; kills < wanted; ++round) {
+        quit();
+        fs::remove_all(dataDir());
+        fs::remove_all(victimsFolder_);
+        writeStore(kCampaignStore, R"({"companyCompleted": true})");
+        // Nothing merges with a unit of the first grade on the free tile.
+        plantSurvival(
+            ". 3 4 5 6 b / 5 6 b 2 3 4 / 2 3 4 5 6 b / 5 6 b 2 3 4 / 2 3 4 5 6 b / 5 6 b 2 3 4");
+        fs::copy(dataDir(), victimsFolder_);
+        continueGame(round);
+        knownMoney_ = number("money");
+        for (int bought = 1; bought <= 2; ++bought) {
+            rehearsePressWhenReady(kShop);
+            const int money = number("money");
+            rehearsePressWhenReady(kWare);
+            ASSERT_EQ(number("money"), money - kPrice) << "purchase " << bought;
+            rehearseUntil([&] { return !shows("Shop"); }, "the shop's closing");
+        }
+        // Until the bought unit has come to the front.
+        rehearseFrames(kFramesPerMove);
+        rehearsePress("0_0_tile", [&] { knownMoney_ = *knownMoney_ - kPrice; });
+        ASSERT_EQ(state("board").record().size(), kSide * kSide) << "the bought unit fills it";
+        ASSERT_EQ(queue().front(), '1') << "the other bought unit waits";
+        rehearseUntil([&] { return contains(screens(), kFailure); }, "the failure screen");
+        rehearseFrames(dice_.below(kFramesPerMove));
+        rehearsePressWhenReady(dice_.below(2) == 0 ? kRestart : kMenu);
+        rehearseFrames(kCurtainFrames);
+
+        const std::size_t length = scriptLength();
+        const std::size_t line = playAndKill(length);
+        kills += line < length ? 1 : 0;
+        const std::vector<Position> allowed = positionsAround(line);
+        const Position continued = continueGame(round);
+        const auto explains = [&](const Position& each) { return each.explains(continued); };
+        ASSERT_TRUE(std::ranges::any_of(allowed, explains))
+            << fmt::format("killed in round {} at line {} of {}, at {}, continued at {}", round,
+                           line, length, allowed.back().describe(), continued.describe());
+    }
 }
 
 using MergeUnderWay = GameScenario;
@@ -293,7 +476,8 @@ using LostGame = GameScenario;
 
 /// The placement that fills the board loses the game, and the dynamic unit that it shuts in turns
 /// angry and merges with its neighbours before the failure screen opens. Until the score goes out,
-/// a game killed at any frame must come back lost again, not with the tiles that merge freed.
+/// with that screen, a game killed at any frame must come back lost again, not with the tiles that
+/// merge freed.
 TEST_F(LostGame, IsSavedAsLostUntilItsScoreGoesOutThoughAMergeFreesTilesMeanwhile) {
     plantSurvival(
         ". 3 4 5 6 b / 5 6 b 2 3 4 / 2 3 a D a b / 5 6 b 2 3 4 / 2 3 4 5 6 b / 5 6 b 2 3");
@@ -301,12 +485,16 @@ TEST_F(LostGame, IsSavedAsLostUntilItsScoreGoesOutThoughAMergeFreesTilesMeanwhil
     startGame(kContinueSurvival);
     // The dynamic unit is shut in once here, and a second time by the loss.
     place(5, 5);
+    const int stepsBefore = number("steps");
     tap(tile(0, 0));
     std::optional<std::string> lastLostSave;
-    for (int frame = 0; frame < 60 && !contains(screens(), "LevelFailForm"); ++frame) {
+    for (int frame = 0; frame < 60; ++frame) {
         wait(16);
-        if (game::GameArea::getInstance().outcome() == game::Outcome::Lost &&
-            !game::GameArea::getInstance().isLossScoreSent()) {
+        if (contains(screens(), "LevelFailForm")) {
+            break;
+        }
+        // From the step of the unit that filled the board.
+        if (number("steps") > stepsBefore) {
             const Value save = readStore(kSurvivalStore);
             EXPECT_EQ(save["fieldElems"].list().size(), kSide * kSide) << "at frame " << frame;
             EXPECT_EQ(save["steps"].toInt(), number("steps")) << "at frame " << frame;

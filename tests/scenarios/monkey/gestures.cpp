@@ -81,7 +81,8 @@ Script Gestures::next(Mood mood) {
     };
     // clang-format off
     static constexpr Kind kKinds[] = {
-        {&Gestures::tapTile,         {310,  10,  70}},
+        {&Gestures::tapTile,         {300,  10,  60}},
+        {&Gestures::tapThenPause,    { 10,   0,  10}},
         {&Gestures::carryUnit,       {300,  10,  70}},
         {&Gestures::closePanel,      { 60,   0,   0}},
         {&Gestures::pressButton,     { 30, 420, 130}},
@@ -145,6 +146,16 @@ Script Gestures::tapTile() {
     const auto tile =
         areaOfAny([](const auto& seen) { return isFreeTile(seen) && seen.reachable(); });
     return tile ? Script{at("tap", within(*tile))} : pressButton();
+}
+
+Script Gestures::tapThenPause() {
+    // While the tapped unit is still on its way to the tile.
+    constexpr int kFlightMs = 100;
+    const auto button = pilot::findOnScreen("_AssetGamePauseBtn");
+    Script script = tapTile();
+    script.push_back(fmt::format("wait {}", dice_.below(kFlightMs / 2)));
+    script.push_back(at("tap", button ? button->shownArea().center() : anywhere()));
+    return script;
 }
 
 Script Gestures::carryUnit() {

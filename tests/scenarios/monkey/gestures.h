@@ -33,6 +33,8 @@ private:
     using Filter = std::function<bool(const pilot::Sighting&)>;
 
     Script tapTile();
+    /// A player who thinks again: the pause, while the unit of a tap is still on its way.
+    Script tapThenPause();
     Script carryUnit();
     Script closePanel();
     Script pressButton();

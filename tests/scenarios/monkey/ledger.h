@@ -2,25 +2,43 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "game/core/level_phase.h"
-#include "game/data/game_proxy.h"
+#include "game/view/unit.h"
+#include "platform/codec/xml.h"
+#include "platform/core/value.h"
 
 namespace support {
 
-/// What the monkey holds the game to after every input, across the seams of its screens. Money
-/// changes only by a payment, by a purchase whose goods have arrived while the level was still
-/// open, or as a level or a game starts or ends. A won level and a lost survival game each send
-/// their score once before the game moves on.
+/// What the monkey holds the game to after every input, across the seams of its screens. It goes by
+/// what it has seen, never by the game's own state: the screens, the numbers and units shown, the
+/// survival save on disk and the scores that leave the game. Money changes only by a payment, by a
+/// purchase whose goods have arrived while the level was still open, or as a level or a game
+/// starts or ends. A campaign level whose goal the board meets is won: it shows its result screen
+/// and sends its score once before the game moves on, and so does a lost survival game its score.
 class Ledger {
 public:
+    /// What there is to see after an input.
+    struct Sight {
+        /// The pilot's `state`.
+        platform::Value shown;
+        /// The leader board of each score that the game sent meanwhile.
+        std::vector<std::string> sent;
+        /// False where the scores could not be seen.
+        bool seesScores = true;
+        /// The survival store's record on disk.
+        platform::Value survivalSave;
+    };
+
+    /// Takes the goals of the levels from the game's configuration, and the prices from the shop's
+    /// list. Before the first input.
+    void learn(const platform::Xml& levels, const platform::Xml& shop);
+
     /// The program has started again: what it owed went with it, as with a kill.
     void forget() { fresh_ = true; }
-    /// Takes the game as it is after an input. `sent` names the leader board of each score that
-    /// the game sent meanwhile; `seesScores` is false where they could not be seen.
-    std::optional<std::string> after(const std::vector<std::string>& sent, bool seesScores);
+    std::optional<std::string> after(const Sight& sight);
 
     /// How many purchases and level ends have been held to the rules, to show that a run gets
     /// there.
@@ -28,36 +46,60 @@ public:
     int levelEnds() const { return levelEnds_; }
 
 private:
+    /// A level's goal: at least so many units whose identifier holds each of these.
+    using Goal = std::vector<std::pair<std::string, int>>;
+
     /// What the rules compare, from one input to the next.
     struct Stand {
+        /// The play screen shown, to tell one game from the next.
         const void* form = nullptr;
+        std::string mode;
+        std::string level;
+        std::set<std::string, std::less<>> screens;
         int money = 0;
-        /// Kept alive, so that a new unit cannot take an old one's address.
+        /// The units shown in the queue, kept alive so that a new one cannot take an old one's
+        /// address.
         game::Units queue;
         std::map<std::string, int, std::less<>> charges;
-        /// These three outlive the play screen: a left game keeps them until its board is gone.
-        game::Outcome outcome = game::Outcome::Open;
-        bool left = false;
-        bool survival = false;
-        bool levelOver = false;
+        /// Tile to unit, as the board records it, and the tiles whose unit is shown lying there.
+        std::map<std::string, std::string, std::less<>> board;
+        std::set<std::string> resting;
+        /// The save holds a survival game lost by its last step, whose score has not gone out.
+        bool savedLoss = false;
+
+        bool held() const { return !mode.empty(); }
+        bool survival() const;
+        bool shows(std::string_view screen) const { return screens.contains(screen); }
+        /// A result, failure or victory screen, or the failure screen opened as a pause.
+        bool showsEnd() const;
     };
     /// A level's end whose score is awaited.
     struct Owed {
         const void* form = nullptr;
         std::string board;
         int sent = 0;
-        /// The game may have been lost unseen: none is owed, but one may come.
-        bool unseen = false;
+        /// Its result screen has been seen.
+        bool shown = false;
+        /// The game may have been lost: none is owed, but one may come.
+        bool maybe = false;
     };
 
-    static Stand standNow();
+    Stand standNow(const Sight& sight) const;
+    bool meetsGoal(const Stand& stand, const std::set<std::string>& tiles) const;
+    /// A unit set on the board in this input, or landing there, has won the level.
+    bool isWon(const Stand& was, const Stand& now) const;
+    bool isFull(const Stand& stand) const;
     static int chargesOf(const Stand& stand, std::string_view bonus);
     std::optional<std::string> checkMoney(const Stand& was, const Stand& now);
     /// A level's end that has just been seen owes its score.
     void noteWhatIsOwed(const Stand& was, const Stand& now);
+    std::optional<std::string> closeWhatWasOwed();
     std::optional<std::string> checkScores(const Stand& was, const Stand& now,
                                            const std::vector<std::string>& sent);
 
+    std::map<std::string, Goal, std::less<>> goals_;
+    std::map<std::string, int, std::less<>> prices_;
+    int tiles_ = 0;
     bool fresh_ = true;
     Stand stand_;
     std::optional<Owed> owed_;

@@ -17,11 +17,13 @@
 #include "pilot/effects.h"
 #include "platform/codec/json.h"
 #include "platform/codec/picture.h"
+#include "platform/codec/xml.h"
 #include "platform/core/strings.h"
 #include "platform/display/frame.h"
 #include "platform/display/input/input.h"
 #include "platform/display/runtime_stage.h"
 #include "platform/mvc/facade.h"
+#include "platform/store/files.h"
 #include "scenarios/game_fixture.h"
 #include "scenarios/monkey/gestures.h"
 #include "scenarios/monkey/ledger.h"
@@ -137,12 +139,14 @@ private:
         trace(fmt::format("# {}", fmt::join(options, " ")));
         if (dice_.oneIn(2)) {
             launch(std::move(options));
+            ledger_.learn(builtInXml("game/config.xml"), builtInXml("game/shop.xml"));
         } else {
             // Small boards and easy goals reach the end screens sooner.
             configure({{"1 1 / D", "112D", '2', 2, true, 1},
                        {"D . a / . D", "1aDPT", 'b', 1},
                        {"", "12aD", '3', 1}},
                       dice_.between(3, 6), std::move(options));
+            ledger_.learn(*parseXml(folder.read("config.xml")), builtInXml("game/shop.xml"));
         }
         watchTheGame();
         setUpThePage();
@@ -289,7 +293,10 @@ private:
         const bool done = tryCommand(line)["ok"].toFlag();
         scores_.setOwnCall(false);
         refuse(pilot::findBrokenRule());
-        refuse(ledger_.after(scores_.take(nativeCalls()), isIos() || scores_.hasEngine()));
+        refuse(ledger_.after({.shown = command("state"),
+                              .sent = scores_.take(nativeCalls()),
+                              .seesScores = isIos() || scores_.hasEngine(),
+                              .survivalSave = readStore(kSurvivalStore)}));
         refuse(findImpossibleSave());
         return done;
     }
