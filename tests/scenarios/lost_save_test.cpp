@@ -233,7 +233,8 @@ protected:
     /// knows it by the rule: a unit bought and never placed is paid back when its game ends, and
     /// so the save holds its price until it has been placed.
     std::optional<int> knownMoney_;
-    Random dice_{1};
+    /// KILL_SEED sets where the kills fall, so that several runs side by side try other moments.
+    Random dice_{static_cast<std::uint64_t>(numberFromEnvironment("KILL_SEED", 1))};
 
 private:
     void rehearse(std::string line) {
