@@ -65,7 +65,7 @@ bool Ledger::Stand::survival() const {
 }
 
 bool Ledger::Stand::showsEnd() const {
-    return shows(kResult) || shows(kFailure) || shows(kVictory);
+    return !endIsOld && (shows(kResult) || shows(kFailure) || shows(kVictory));
 }
 
 void Ledger::learn(const Xml& levels, const Xml& shop) {
@@ -103,6 +103,13 @@ Ledger::Stand Ledger::standNow(const Sight& sight) const {
         stand.board.emplace(tile, unit.text());
     }
     stand.resting = tilesWithUnitAtRest(board);
+    for (const FormClass screen :
+         {Forms::LevelResultForm, Forms::LevelFailForm, Forms::VictoryForm}) {
+        if (const auto shownEnd = FormsProxy::openForm(screen)) {
+            stand.endScreen = shownEnd.get();
+            break;
+        }
+    }
     stand.savedLoss = stand.survival() && sight.survivalSave["steps"].toInt() > 0 &&
                       std::ssize(sight.survivalSave["fieldElems"].list()) >= tiles_;
     return stand;
@@ -110,6 +117,9 @@ Ledger::Stand Ledger::standNow(const Sight& sight) const {
 
 std::optional<std::string> Ledger::after(const Sight& sight) {
     const Stand was = std::exchange(stand_, standNow(sight));
+    stand_.endIsOld =
+        stand_.endScreen && stand_.endScreen == was.endScreen &&
+        (was.endIsOld || (was.form == stand_.form && isRenewed(was.queue, stand_.queue)));
     if (std::exchange(fresh_, false)) {
         owed_.reset();
         return std::nullopt;
@@ -212,11 +222,11 @@ void Ledger::noteWhatIsOwed(const Stand& was, const Stand& now) {
     const bool sameLevel = was.form == now.form && !isRenewed(was.queue, now.queue);
     // A screen of the end stays until the curtain that sets the next level up is dark.
     const auto opens = [&](std::string_view screen) {
-        return now.shows(screen) && !was.shows(screen);
+        return now.shows(screen) && (!was.shows(screen) || now.endScreen != was.endScreen);
     };
     if (!now.survival()) {
         if (owed_) {
-            owed_->shown = owed_->shown || now.shows(kResult);
+            owed_->shown = owed_->shown || (now.shows(kResult) && !now.endIsOld);
         } else if (opens(kResult) || (sameLevel && isWon(was, now))) {
             owed_ = Owed{.form = now.form,
                          .board = std::string(kCampaignBoard),

@@ -66,11 +66,17 @@ private:
         std::set<std::string> resting;
         /// The save holds a survival game lost by its last step, whose score has not gone out.
         bool savedLoss = false;
+        /// The screen of a level's end shown, to tell it from the next one of the same kind.
+        const void* endScreen = nullptr;
+        /// That screen is an ended level's: the level has been set up again since, and the screen
+        /// stays until the curtain is dark, while the next level can be played under it.
+        bool endIsOld = false;
 
         bool held() const { return !mode.empty(); }
         bool survival() const;
         bool shows(std::string_view screen) const { return screens.contains(screen); }
-        /// A result, failure or victory screen, or the failure screen opened as a pause.
+        /// A result, failure or victory screen of this level, or the failure screen opened as a
+        /// pause.
         bool showsEnd() const;
     };
     /// A level's end whose score is awaited.
