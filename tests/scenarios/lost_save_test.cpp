@@ -328,9 +328,10 @@ private:
         }
         for (const auto& [tile, unit] : lying) {
             // A merge gathers on a unit that lies still while the others of its kind come to it.
-            const bool gathers = std::ranges::any_of(moving, [&](const auto& other) {
-                return other.second == unit && stepsBetween(other.first, tile) <= kMergeReach;
-            });
+            const bool gathers =
+                std::ranges::any_of(moving, [&tile = tile, &unit = unit](const auto& other) {
+                    return other.second == unit && stepsBetween(other.first, tile) <= kMergeReach;
+                });
             (gathers ? seen.onTheirWay : seen.goodUnits).insert(tile + unit);
         }
         return seen;

@@ -23,11 +23,12 @@ std::set<std::string> tilesWithUnitAtRest(const Record& board) {
     std::set<std::string> resting;
     for (const auto& [tile, unit] : board) {
         const auto place = tiles.find(tile);
-        const bool lies =
-            place != tiles.end() && std::ranges::any_of(seen, [&](const pilot::Sighting& each) {
-                return each.object->parent() == layer && each.object->name == unit.text() &&
-                       each.object->position() == place->second;
-            });
+        const bool lies = place != tiles.end() &&
+                          std::ranges::any_of(seen, [&, &unit = unit](const pilot::Sighting& each) {
+                              return each.object->parent() == layer &&
+                                     each.object->name == unit.text() &&
+                                     each.object->position() == place->second;
+                          });
         if (lies) {
             resting.insert(tile);
         }
