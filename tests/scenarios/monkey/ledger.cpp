@@ -234,8 +234,10 @@ void Ledger::noteWhatIsOwed(const Stand& was, const Stand& now) {
         }
         return;
     }
-    // A survival game continued from the step that lost it is lost again as it begins.
-    const bool lost = opens(kFailure) || now.savedLoss;
+    // A survival game continued from the step that lost it is lost again as it begins. A save of
+    // a full board whose last unit is still on its way, as when the game is left meanwhile, may
+    // yet merge: only a board at rest is lost.
+    const bool lost = opens(kFailure) || (now.savedLoss && now.resting.size() == now.board.size());
     if (owed_) {
         owed_->maybe = owed_->maybe && !lost;
     } else if (lost || isFull(now)) {
