@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "dev_portal/dev_portal.h"
 #include "platform/store/files.h"
+#include "scenarios/portal_scenario.h"
 #include "support/process.h"
 #include "support/scenario.h"
 
@@ -205,6 +207,43 @@ TEST_F(ModuleScripts, AChainOfCommandsTooDeepOrTooLongIsCutWithOneLineAndTheGame
         EXPECT_EQ(answers.find("\"ok\":false"), std::string::npos) << answers;
         EXPECT_EQ(std::ranges::count(answers, '\n'), 2) << answers;
     }
+}
+
+TEST_F(ModuleScripts, ALeaderBoardThatAsksForItsPageOnEveryReplyHoldsUpNoWait) {
+    // Every reply asks for the page again, so that a request is always open, though each chain of
+    // commands stays within its bounds.
+    const dev_portal::DevPortal portal;
+    portal.writeSetup(folder.path());
+    // Only to read the shipped script: the game runs in a program of its own.
+    launchWithScripts();
+    replaceIn("view_score", "<present>:function:handlerGetScoreFirst</present>",
+              "<present>:gateway:game:set:get_score</present>");
+    constexpr int kCommands = 6;
+    // So that a wait that never ends fails the test rather than hanging it.
+    support::Process game(
+        {support::programPath("ostrevane-pilot"), "--data-dir", dataDir().string(), "--settings",
+         (folder.path() / "settings.json").string(), "--overlay",
+         (folder.path() / "overlay").string()},
+        // Past the pre-game to the main menu, then the leader board.
+        fmt::format("wait 20000\npress PlayButton\nwait 5000\napi viewScore [\"{}\"]\n"
+                    "wait 1000\nstate\n",
+                    support::PortalScenario::boardId("Arcade Mode")));
+    const bool ended = support::eventually([&] { return game.ended(); });
+    EXPECT_TRUE(ended) << "still busy a minute later, with " << portal.calls("getScore").size()
+                       << " pages asked";
+    // Killed only when it is still busy.
+    EXPECT_EQ(game.stop(SIGKILL), 0) << game.errors().substr(0, kShownErrors);
+
+    const auto answers = game.output();
+    EXPECT_EQ(answers.find("\"ok\":false"), std::string::npos) << answers;
+    EXPECT_EQ(std::ranges::count(answers, '\n'), kCommands) << answers;
+    EXPECT_THAT(answers, HasSubstr("\"modal\":true")) << "the leader board is still open";
+    // One page a frame at most, as in the window: the one asked by the command, and one more after
+    // each of the sixty frames of the wait.
+    constexpr std::size_t kMostPages = 61;
+    const std::size_t pages = portal.calls("getScore").size();
+    EXPECT_GT(pages, 1U) << "every reply asks again";
+    EXPECT_LE(pages, kMostPages);
 }
 
 TEST_F(ModuleScripts, ADialogWithoutItsSkinIsReportedAtLoadAndNotBuilt) {

@@ -93,12 +93,26 @@ public:
         if (!request_.contentType.empty()) {
             postBody();
         }
-        curl_multi_add_handle(multi_, easy());
     }
 
-    ~Transfer() override { curl_multi_remove_handle(multi_, easy()); }
+    ~Transfer() override {
+        if (onNetwork()) {
+            curl_multi_remove_handle(multi_, easy());
+        }
+    }
 
     CURL* easy() const { return easy_.get(); }
+
+    /// Sends the request on its way.
+    void start() {
+        began_ = RealClock::now();
+        curl_multi_add_handle(multi_, easy());
+    }
+    bool onNetwork() const { return began_.has_value(); }
+    /// Whether it went on its way less than that long ago.
+    bool isRecent(std::chrono::milliseconds span) const {
+        return onNetwork() && RealClock::now() - *began_ < span;
+    }
 
     /// Sends the request on to where a redirect points, when the trust policy allows it and the
     /// request has hops left; gives whether it did. The transfer library follows none itself, so
@@ -152,7 +166,6 @@ public:
     }
 
     const Callback<const HttpResponse&> done;
-    const RealClock::time_point began = RealClock::now();
 
 private:
     static std::size_t onData(char* data, std::size_t /*one*/, std::size_t count, void* self) {
@@ -222,6 +235,8 @@ private:
     }
 
     CURLM* multi_;
+    /// Nothing until it is sent.
+    std::optional<RealClock::time_point> began_;
     HttpRequest request_;
     /// Where the current hop goes.
     Address address_;
@@ -257,6 +272,9 @@ void HttpClient::fetch(HttpRequest request, Callback<const HttpResponse&> done) 
     transfers_.push_back(
         std::make_shared<Transfer>(*network_, std::move(request), *address, std::move(done)));
     Transfer* transfer = transfers_.back().get();
+    if (!settling_) {
+        transfer->start();
+    }
     scheduler().after(timeoutMs,
                       {transfer, [this, transfer] { finish(*transfer, {.error = "timed out"}); }});
 }
@@ -270,7 +288,8 @@ void HttpClient::poll(int maxWaitMs) {
     if (transfers_.empty()) {
         return;
     }
-    if (network_->perform() == std::ssize(transfers_) && maxWaitMs > 0) {
+    const auto onNetwork = std::ranges::count_if(transfers_, &Transfer::onNetwork);
+    if (network_->perform() == onNetwork && maxWaitMs > 0) {
         curl_multi_poll(network_->multi(), nullptr, 0, maxWaitMs, nullptr);
         network_->perform();
     }
@@ -285,12 +304,22 @@ void HttpClient::poll(int maxWaitMs) {
 }
 
 void HttpClient::settle(int graceMs) {
-    const auto isAwaited = [graceMs](const auto& transfer) {
-        return RealClock::now() - transfer->began < std::chrono::milliseconds(graceMs);
+    const auto isAwaited = [grace = std::chrono::milliseconds(graceMs)](const auto& transfer) {
+        return transfer->done && transfer->isRecent(grace);
     };
+    // The requests that the answers ask for go out only once this ends: a settle awaits only
+    // those on their way when it began, so that a reply that asks again holds up no frame, and
+    // what it delivers never depends on how fast a server was.
+    settling_ = true;
     poll();
-    while (busy() && std::ranges::any_of(transfers_, isAwaited)) {
+    while (std::ranges::any_of(transfers_, isAwaited)) {
         poll(kSettleStepMs);
+    }
+    settling_ = false;
+    for (const auto& transfer : transfers_) {
+        if (!transfer->onNetwork()) {
+            transfer->start();
+        }
     }
 }
 

@@ -65,13 +65,15 @@ public:
     /// without touching the network; so does a redirect that the policy refuses, with one line.
     void fetch(HttpRequest request, Callback<const HttpResponse&> done);
 
-    /// For the host: whether a request is on the network.
+    /// For the host: whether a request waits for its answer.
     bool busy() const;
     /// For the host: moves the requests on, waiting at most that long for traffic, and calls back
     /// for those that have ended. Returns at once when not busy.
     void poll(int maxWaitMs = 0);
-    /// For a host with a virtual clock: polls until every request has ended or has been on its way
-    /// for `graceMs` of real time. A silent server so costs that time once, not on every frame.
+    /// For a host with a virtual clock: polls until every request that was on its way when this
+    /// began has ended or has been on its way for `graceMs` of real time. A silent server so costs
+    /// that time once, not on every frame. The requests that its callbacks make are sent when it
+    /// ends, for the next settle to await: an answer that asks again, and again, holds up no frame.
     void settle(int graceMs);
 
 private:
@@ -84,6 +86,8 @@ private:
     /// Made by the first request that needs it, so an offline game never starts it.
     std::unique_ptr<Network> network_;
     std::vector<std::shared_ptr<Transfer>> transfers_;
+    /// While a settle delivers, new requests wait to be sent.
+    bool settling_ = false;
 };
 
 HttpClient& http();

@@ -19,6 +19,8 @@ namespace platform {
 namespace {
 
 constexpr int kPatienceMs = 30'000;
+/// Long enough for another request on the loopback to end meanwhile.
+constexpr auto kSlowAnswer = std::chrono::milliseconds(200);
 
 /// Lets a server answer on a free port of the loopback for as long as this lives.
 class Listening {
@@ -53,6 +55,10 @@ protected:
                                                            : "/to");
         });
         server_.Post("/to", [](auto&, auto& response) { response.set_redirect("/text"); });
+        server_.Get("/slow", [](auto&, auto& response) {
+            std::this_thread::sleep_for(kSlowAnswer);
+            response.set_content("slow", "text/plain");
+        });
         server_.Get("/silent",
                     [ended = ending_.get_future().share()](auto&, auto&) { ended.wait(); });
         server_.set_keep_alive_max_count(1);
@@ -212,6 +218,40 @@ TEST_F(HttpTest, ASilentServerTimesOutOnTheSchedulersClock) {
     scheduler().advanceTo(5000);
     EXPECT_EQ(responses.at(0).error, "timed out");
     EXPECT_FALSE(http().busy());
+}
+
+TEST_F(HttpTest, ARequestThatAnAnswerAsksForWaitsForTheNextSettle) {
+    // Each answer of /text asks for it again, as long as asks are left.
+    int asksLeft = 0;
+    std::vector<std::string> answered;
+    std::function<void(const std::string&)> ask = [&](const std::string& path) {
+        http().fetch({.url = origin + path}, {&run, [&, path](const HttpResponse&) {
+                                                  answered.push_back(path);
+                                                  if (path == "/text" && asksLeft-- > 0) {
+                                                      ask(path);
+                                                  }
+                                              }});
+    };
+    const auto settle = [] { http().settle(kPatienceMs); };
+
+    asksLeft = 2;
+    ask("/text");
+    for (std::size_t settled = 1; settled <= 3; ++settled) {
+        settle();
+        EXPECT_EQ(answered.size(), settled);
+    }
+    EXPECT_FALSE(http().busy());
+
+    // The request asked again ends long before the slow one, and still waits for the next settle,
+    // so that what a settle delivers never depends on how fast the server was.
+    answered.clear();
+    asksLeft = 1;
+    ask("/text");
+    ask("/slow");
+    settle();
+    EXPECT_THAT(answered, testing::ElementsAre("/text", "/slow"));
+    settle();
+    EXPECT_THAT(answered, testing::ElementsAre("/text", "/slow", "/text"));
 }
 
 TEST_F(HttpTest, ARequestEndsWithItsOwner) {

@@ -10,8 +10,8 @@ namespace platform {
 /// is drawn unless a picture is asked for.
 class HeadlessHost {
 public:
-    /// Runs one frame. Requests in flight first get some real time to end, and pictures being
-    /// decoded all the time they need.
+    /// Runs one frame. Requests in flight first get some real time to end (those that their
+    /// answers ask for wait for the next frame), and pictures being decoded all the time they need.
     void step();
     /// Runs whole frames until that much time has passed. What the last frame overshoots counts
     /// towards the next wait, so many short waits add up to the same as one long one.
