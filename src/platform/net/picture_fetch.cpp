@@ -1,5 +1,6 @@
 #include "platform/net/picture_fetch.h"
 
+#include <set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include "platform/codec/address.h"
 #include "platform/codec/picture_decoder.h"
 #include "platform/core/log.h"
+#include "platform/core/run.h"
 #include "platform/net/http.h"
 
 namespace platform {
@@ -17,6 +19,13 @@ namespace {
 struct Verdict {
     PictureFault fault = PictureFault::Damaged;
     PictureSize size;
+};
+
+/// The hosts and reasons of the refusals said so far in the run. A page of avatars from one host
+/// is often refused whole, and one line says as much as hundreds would.
+struct SaidRefusals {
+    std::set<std::pair<std::string, PictureFault>> said;
+    bool restUnsaid = false;
 };
 
 /// Only scheme, host and port, as for the lines of the web requests.
@@ -43,6 +52,27 @@ std::string refusalLine(const std::string& origin, const Verdict& verdict) {
         origin);
 }
 
+/// Says why a picture from that address was refused, unless a picture from its host has been
+/// refused for that reason before; past `kMostRefusalsSaid` of them, says once that the rest go
+/// unsaid.
+void sayRefused(const std::string& url, const Verdict& verdict) {
+    auto& [said, restUnsaid] = perRun<SaidRefusals>();
+    std::string origin = originOf(url);
+    if (restUnsaid || said.contains({origin, verdict.fault})) {
+        return;
+    }
+    if (said.size() == kMostRefusalsSaid) {
+        restUnsaid = true;
+        report(
+            fmt::format("Pictures are refused from more hosts or for more reasons than the {} "
+                        "said: the rest go unsaid",
+                        kMostRefusalsSaid));
+        return;
+    }
+    report(refusalLine(origin, verdict));
+    said.emplace(std::move(origin), verdict.fault);
+}
+
 }  // namespace
 
 void fetchPicture(std::string url, const PictureFit& fit, Callback<std::shared_ptr<Bitmap>> done) {
@@ -65,7 +95,7 @@ void fetchPicture(std::string url, const PictureFit& fit, Callback<std::shared_p
         };
         const auto handOver = [done, verdict, url = response.url](std::shared_ptr<Bitmap> picture) {
             if (!picture) {
-                report(refusalLine(originOf(url), *verdict));
+                sayRefused(url, *verdict);
             }
             done(std::move(picture));
         };

@@ -1,5 +1,6 @@
 #include "platform/net/picture_fetch.h"
 
+#include <algorithm>
 #include <map>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "platform/core/run.h"
 #include "platform/core/scheduler.h"
 #include "platform/net/http.h"
+#include "support/raw_host.h"
 
 namespace platform {
 namespace {
@@ -30,6 +32,12 @@ constexpr std::size_t kIntoThePixels = 16;
 
 std::string asString(ByteView file) {
     return std::string(asText(file));
+}
+
+/// A web server's whole answer of text that says it is a picture.
+std::string answerOf(std::string_view content) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+           std::to_string(content.size()) + "\r\nConnection: close\r\n\r\n" + std::string(content);
 }
 
 /// A web server on 127.0.0.1 that serves a file of each kind that a far host may send: a picture,
@@ -105,6 +113,43 @@ TEST_F(PictureFetchTest, TheLoopHandsEveryAnswerOverAndTheWorkersReadItHeaderAnd
                                      "A picture from " + origin +
                                          " could not be decoded: it is damaged, or "
                                          "takes more memory to decode than a picture may"));
+}
+
+TEST_F(PictureFetchTest, ARefusalIsSaidOnceForEachHostAndReason) {
+    const support::RawHost far(answerOf(kNoPicture));
+    for (int page = 0; page < 2; ++page) {
+        fetch({origin + "/huge?" + std::to_string(page), origin + "/text?" + std::to_string(page),
+               origin + "/cut?" + std::to_string(page), far.origin() + "/" + std::to_string(page),
+               far.origin() + "/other" + std::to_string(page)});
+        pictureDecoder().settle();
+    }
+
+    EXPECT_EQ(pictures, std::vector<std::string>(10, "none"));
+    EXPECT_THAT(reports, UnorderedElementsAre(HasSubstr(origin + " is 900000 by 900000"),
+                                              HasSubstr(origin + " is neither"),
+                                              HasSubstr(origin + " could not be decoded"),
+                                              HasSubstr(far.origin() + " is neither")));
+}
+
+TEST_F(PictureFetchTest, PastTheirBoundTheHostsAndReasonsOfRefusalsGoUnsaid) {
+    const std::string answer = answerOf(kNoPicture);
+    std::vector<std::unique_ptr<support::RawHost>> hosts;
+    std::vector<std::string> urls;
+    while (hosts.size() < kMostRefusalsSaid + 2) {
+        urls.push_back(hosts.emplace_back(std::make_unique<support::RawHost>(answer))->origin());
+    }
+    fetch(urls);
+    pictureDecoder().settle();
+    fetch(urls);
+    pictureDecoder().settle();
+
+    EXPECT_EQ(pictures, std::vector<std::string>(2 * urls.size(), "none"));
+    ASSERT_EQ(reports.size(), kMostRefusalsSaid + 1);
+    const auto refusals = std::ranges::count_if(reports, [](const std::string& line) {
+        return line.ends_with(" is neither a PNG nor a JPEG");
+    });
+    EXPECT_EQ(static_cast<std::size_t>(refusals), kMostRefusalsSaid);
+    EXPECT_THAT(reports.back(), HasSubstr("the rest go unsaid"));
 }
 
 }  // namespace
