@@ -116,7 +116,8 @@ TEST_F(FarPictures, AnAvatarIsKeptNoLargerThanAnyHolderShowsAndOnePastAllBoundsI
         }
     }
     EXPECT_GE(whole, 2 * kRows / 3) << "the PNG and the JPEG avatars are shown";
-    EXPECT_THAT(reports, Contains(HasSubstr("is 4097 by 4096 pixels")).Times(kRows / 3));
+    // Two of the avatars are too large, from the same host: one line says so for both.
+    EXPECT_THAT(reports, Contains(HasSubstr("is 4097 by 4096 pixels")).Times(1));
 }
 
 }  // namespace

@@ -57,9 +57,19 @@ constexpr int kRowsSurelyRefused = 1 << 20;
 constexpr int kScrollFrames = 60;
 /// Longer than a dialog takes to fade out.
 constexpr double kClosingMs = 1000;
-/// A leader board's page of avatars from a far host, and the side of each of those pictures.
+/// Leader boards' pages of avatars from a far host, and the side of each of those pictures.
 constexpr int kFarAvatarRows = 40;
+constexpr int kMoreFarAvatarRows = 60;
 constexpr int kLargePictureSide = 4096;
+/// A small picture behind as many empty text chunks as fit in a picture's download.
+constexpr int kPaddedPictureSide = 16;
+constexpr int kPaddingChunks = 690'000;
+/// A PNG's signature and its header chunk, after which the padding goes.
+constexpr std::size_t kPngHeaderBytes = 33;
+/// An empty text chunk: its length, its type and the checksum of that type.
+constexpr std::string_view kEmptyTextChunk{"\0\0\0\0tEXt\x96\x42\xc5\x85", 12};
+/// The longest that a frame may take of the game's thread.
+constexpr double kFrameBudgetMs = 50;
 constexpr std::uint32_t kOpaqueTeal = 0xFF008080;
 constexpr int kJpegQuality = 90;
 constexpr double kBytesPerMib = 1 << 20;
@@ -356,24 +366,55 @@ std::pair<double, double> frameAsTheWindowRunsIt() {
     return {wallMs, spentMs};
 }
 
-/// A leader board of 40 rows, each with an avatar of its own that is a 4096 by 4096 picture on
-/// another host, a PNG or (with 1) a progressive JPEG: the physical memory that the game takes
-/// above its peak from the launch to the main menu, and the longest frame from the request until
-/// the last avatar has faded in.
-void openBoardOfLargeAvatars(State& state) {
+/// The far avatars of `openBoardOfLargeAvatars`, by its first argument.
+enum class FarAvatar { Png, ProgressiveJpeg, PaddedPng };
+
+/// A 16 by 16 PNG behind 690,000 empty text chunks, 8.3 MB that a reader goes through before it
+/// comes to the size of the picture's pixels.
+std::string paddedPng() {
+    const Bytes small = encodePng(Bitmap(kPaddedPictureSide, kPaddedPictureSide, kOpaqueTeal));
+    const std::string_view file = asText(small);
+    std::string padded(file.substr(0, kPngHeaderBytes));
+    padded.reserve(file.size() + kPaddingChunks * kEmptyTextChunk.size());
+    for (int chunk = 0; chunk < kPaddingChunks; ++chunk) {
+        padded += kEmptyTextChunk;
+    }
+    padded += file.substr(kPngHeaderBytes);
+    return padded;
+}
+
+std::string farAvatar(FarAvatar kind) {
     const Bitmap large(kLargePictureSide, kLargePictureSide, kOpaqueTeal);
-    const PictureHost pictures(std::string(
-        asText(state.range(0) == 0 ? encodePng(large) : encodeJpeg(large, kJpegQuality, true))));
+    switch (kind) {
+        case FarAvatar::Png:
+            return std::string(asText(encodePng(large)));
+        case FarAvatar::ProgressiveJpeg:
+            return std::string(asText(encodeJpeg(large, kJpegQuality, true)));
+        case FarAvatar::PaddedPng:
+            return paddedPng();
+    }
+    return {};
+}
+
+/// A leader board of 40 or 60 rows (the second argument), each with an avatar of its own on
+/// another host: a 4096 by 4096 PNG, with 1 a progressive JPEG of that size, with 2 a small PNG
+/// behind 8.3 MB of chunks. The physical memory that the game takes above its peak from the
+/// launch to the main menu, and the longest frame from the request until the last avatar has
+/// faded in, with how many frames took more than 50 ms of the game's thread.
+void openBoardOfLargeAvatars(State& state) {
+    const PictureHost pictures(farAvatar(static_cast<FarAvatar>(state.range(0))));
+    const auto rows = static_cast<int>(state.range(1));
     const auto avatarOf = [&](int rating) {
         return fmt::format("{}/avatar/{}.png", pictures.origin(), rating);
     };
     double aboveMenuMib = 0;
     double longestWallMs = 0;
     double longestThreadMs = 0;
+    int framesOverBudget = 0;
     for ([[maybe_unused]] auto round : state) {
         PortalSession session;
-        session.portal().fail(
-            "getScore", dev_portal::Failure::reply(leaderBoardReply(kFarAvatarRows, avatarOf)));
+        session.portal().fail("getScore",
+                              dev_portal::Failure::reply(leaderBoardReply(rows, avatarOf)));
         resetPeakResident();
         session.start();
         const std::int64_t menuPeak = peakResidentBytes();
@@ -390,7 +431,8 @@ void openBoardOfLargeAvatars(State& state) {
             const auto [wallMs, spentMs] = frameAsTheWindowRunsIt();
             longestWallMs = std::max(longestWallMs, wallMs);
             longestThreadMs = std::max(longestThreadMs, spentMs);
-            if (!allInAt && pictures.served() - servedBefore >= kFarAvatarRows && !http().busy() &&
+            framesOverBudget += spentMs > kFrameBudgetMs ? 1 : 0;
+            if (!allInAt && pictures.served() - servedBefore >= rows && !http().busy() &&
                 !pictureDecoder().busy()) {
                 allInAt = scheduler().now();
             }
@@ -403,6 +445,7 @@ void openBoardOfLargeAvatars(State& state) {
     state.counters["above_menu_peak_mib"] = aboveMenuMib;
     state.counters["longest_frame_ms"] = longestWallMs;
     state.counters["longest_frame_thread_ms"] = longestThreadMs;
+    state.counters["frames_over_50ms"] = framesOverBudget;
 }
 
 /// The catalogue's store as it lies on disk.
@@ -572,8 +615,10 @@ BENCHMARK(openCatalogue)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(openBoardOfLargeAvatars)
-    ->Arg(0)
-    ->Arg(1)
+    ->Args({static_cast<int>(FarAvatar::Png), kFarAvatarRows})
+    ->Args({static_cast<int>(FarAvatar::ProgressiveJpeg), kFarAvatarRows})
+    ->Args({static_cast<int>(FarAvatar::PaddedPng), kFarAvatarRows})
+    ->Args({static_cast<int>(FarAvatar::PaddedPng), kMoreFarAvatarRows})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -24,15 +24,15 @@ std::shared_ptr<Bitmap> decodePicture(ByteView file) {
     return pixels ? std::make_shared<Bitmap>(std::move(*pixels)) : nullptr;
 }
 
-std::optional<PictureSize> readPictureSize(ByteView file) {
-    return isPng(file) ? readPngSize(file) : readJpegSize(file);
-}
-
 std::optional<PixelBlock> decodePicturePixels(ByteView file) {
     return decodeFittedPixels(file, {});
 }
 
 std::optional<PixelBlock> decodeFittedPixels(ByteView file, const PictureFit& fit) {
+    return readFittedPicture(file, fit).pixels;
+}
+
+PictureReading readFittedPicture(ByteView file, const PictureFit& fit) {
     return isPng(file) ? decodePng(file, fit) : decodeJpeg(file, fit);
 }
 

@@ -30,12 +30,28 @@ struct PictureFit {
     Way way = Way::Crop;
 };
 
+/// Why a file gave no picture.
+enum class PictureFault {
+    None,
+    /// Neither a PNG nor a JPEG whose header can be read.
+    NotAPicture,
+    /// Its header gives a size that `isPictureSizeAllowed` refuses.
+    TooLarge,
+    /// Damaged past its header, or taking more memory to decode than a picture may.
+    Damaged,
+};
+
+/// What one reading of a picture file came to: the pixels, or why there are none.
+struct PictureReading {
+    std::optional<PixelBlock> pixels;
+    PictureFault fault = PictureFault::None;
+    /// The size that the file's header gives; zero when it has none that can be read.
+    PictureSize size;
+};
+
 /// Whether a picture whose size comes from outside may be given memory: no side beyond
 /// `Bitmap::kMaxSide`, and no more pixels than 4096 by 4096.
 bool isPictureSizeAllowed(std::int64_t width, std::int64_t height);
-/// The size that a PNG or JPEG file's header gives, read without its pixels; nothing when it is
-/// neither.
-std::optional<PictureSize> readPictureSize(ByteView file);
 
 /// A PNG or JPEG file's picture; null when it is neither, is damaged, or is too large.
 std::shared_ptr<Bitmap> decodePicture(ByteView file);
@@ -47,6 +63,10 @@ std::optional<PixelBlock> decodePicturePixels(ByteView file);
 /// whole, and so are a progressive JPEG's coefficients, up to the memory of the largest picture
 /// allowed.
 std::optional<PixelBlock> decodeFittedPixels(ByteView file, const PictureFit& fit);
+/// The same, saying why when there are no pixels, from one reading of the file, its header
+/// included. A PNG's chunks before its pixels, or a JPEG's markers before its scan, can be
+/// megabytes to go through: a file from outside is looked into only here, where it is decoded.
+PictureReading readFittedPicture(ByteView file, const PictureFit& fit);
 
 Bytes encodePng(const Bitmap& bitmap);
 

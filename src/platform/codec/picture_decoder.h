@@ -26,9 +26,13 @@ class PictureDecoder {
 public:
     /// Gives the pixels of a file, or nothing when it is no such picture. It runs on a worker, so
     /// it must touch nothing of the run. An exception that it throws is a failure, said in a line.
+    /// The callback runs after it has returned and sees what it left in its own captures, such as
+    /// why a file gave nothing.
     using Decode = std::function<std::optional<PixelBlock>(ByteView file)>;
 
-    /// The threads that decode: enough to keep a large picture from holding up the next one.
+    /// The threads that decode. The callbacks go in the order asked, so a large picture holds up
+    /// those asked after it; with two, they are decoded while it is, and come as soon as it does
+    /// rather than each a decoding later.
     static constexpr int kWorkers = 2;
 
     explicit PictureDecoder(RunKey /*key*/) : PictureDecoder(kWorkers) {}

@@ -18,10 +18,7 @@ static_assert(std::endian::native == std::endian::little, "a pixel's bytes are B
 /// What a decoder may allocate beyond the pixels it keeps: those of the largest picture allowed.
 inline constexpr long kMaxDecodingBytes = 4096L * 4096 * sizeof(std::uint32_t);
 
-std::optional<PixelBlock> decodePng(ByteView file, const PictureFit& fit);
-std::optional<PixelBlock> decodeJpeg(ByteView file, const PictureFit& fit);
-
-std::optional<PictureSize> readPngSize(ByteView file);
-std::optional<PictureSize> readJpegSize(ByteView file);
+PictureReading decodePng(ByteView file, const PictureFit& fit);
+PictureReading decodeJpeg(ByteView file, const PictureFit& fit);
 
 }  // namespace platform

@@ -152,29 +152,27 @@ void writeRows(jpeg_compress_struct& jpeg, const Bitmap& bitmap) {
 
 }  // namespace
 
-std::optional<PixelBlock> decodeJpeg(ByteView file, const PictureFit& fit) {
+PictureReading decodeJpeg(ByteView file, const PictureFit& fit) {
     JpegReader reader;
-    if (!reader.readHeader(file) || !isPictureSizeAllowed(reader.width(), reader.height())) {
-        return std::nullopt;
+    if (!reader.readHeader(file)) {
+        return {.fault = PictureFault::NotAPicture};
     }
-    const PictureSize kept = PictureRows::keptSize(reader.width(), reader.height(), fit);
+    const PictureSize size{reader.width(), reader.height()};
+    if (!isPictureSizeAllowed(size.width, size.height)) {
+        return {.fault = PictureFault::TooLarge, .size = size};
+    }
+    const PictureSize kept = PictureRows::keptSize(size.width, size.height, fit);
     const bool cropping = fit.way == PictureFit::Way::Crop;
     if (!cropping) {
         reader.scaleDownTo(kept);
     }
-    return reader.readPixels(cropping ? static_cast<std::uint32_t>(kept.width) : reader.width(),
-                             [&](std::uint32_t width, std::uint32_t height) {
-                                 return PictureRows(static_cast<int>(width),
-                                                    static_cast<int>(height), kept, fit.way);
-                             });
-}
-
-std::optional<PictureSize> readJpegSize(ByteView file) {
-    JpegReader reader;
-    if (!reader.readHeader(file)) {
-        return std::nullopt;
-    }
-    return PictureSize{reader.width(), reader.height()};
+    auto pixels = reader.readPixels(
+        cropping ? static_cast<std::uint32_t>(kept.width) : reader.width(),
+        [&](std::uint32_t width, std::uint32_t height) {
+            return PictureRows(static_cast<int>(width), static_cast<int>(height), kept, fit.way);
+        });
+    const PictureFault fault = pixels ? PictureFault::None : PictureFault::Damaged;
+    return {.pixels = std::move(pixels), .fault = fault, .size = size};
 }
 
 Bytes encodeJpeg(const Bitmap& bitmap, int quality, bool progressive) {

@@ -122,26 +122,22 @@ private:
 
 }  // namespace
 
-std::optional<PixelBlock> decodePng(ByteView file, const PictureFit& fit) {
-    PngReader reader(file);
-    if (!reader.readHeader() || !isPictureSizeAllowed(reader.width(), reader.height())) {
-        return std::nullopt;
-    }
-    const int width = static_cast<int>(reader.width());
-    const int height = static_cast<int>(reader.height());
-    PictureRows rows(width, height, PictureRows::keptSize(width, height, fit), fit.way);
-    if (!reader.readPixels(rows)) {
-        return std::nullopt;
-    }
-    return rows.finish();
-}
-
-std::optional<PictureSize> readPngSize(ByteView file) {
+PictureReading decodePng(ByteView file, const PictureFit& fit) {
     PngReader reader(file);
     if (!reader.readHeader()) {
-        return std::nullopt;
+        return {.fault = PictureFault::NotAPicture};
     }
-    return PictureSize{reader.width(), reader.height()};
+    const PictureSize size{reader.width(), reader.height()};
+    if (!isPictureSizeAllowed(size.width, size.height)) {
+        return {.fault = PictureFault::TooLarge, .size = size};
+    }
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    PictureRows rows(width, height, PictureRows::keptSize(width, height, fit), fit.way);
+    if (!reader.readPixels(rows)) {
+        return {.fault = PictureFault::Damaged, .size = size};
+    }
+    return {.pixels = rows.finish(), .size = size};
 }
 
 Bytes encodePng(const Bitmap& bitmap) {

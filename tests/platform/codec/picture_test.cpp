@@ -125,6 +125,10 @@ TEST(Picture, JpegShowsWhiteThroughWhatIsClear) {
     EXPECT_NEAR(pixel & 0xff, 0x7f, 3);
 }
 
+/// A PNG whose header says that it is 900,000 pixels wide and high.
+constexpr const char* kHugePng =
+    "iVBORw0KGgoAAAANSUhEUgANu6AADbugCAYAAADQvZGPAAAACUlEQVR42mMAAAABAAGxDbaTAAAAAElFTkSuQmCC";
+
 TEST(Picture, RefusesFilesThatAreCutShortOrTooLarge) {
     const Bitmap bitmap(32, 32, 0xff336699);
     const std::pair<Bytes, decltype(&decodeAtf)> files[] = {{encodePng(bitmap), decodePicture},
@@ -136,9 +140,61 @@ TEST(Picture, RefusesFilesThatAreCutShortOrTooLarge) {
             ASSERT_FALSE(decode(ByteView(file).first(size))) << size;
         }
     }
-    EXPECT_FALSE(decodePicture(
-        *decodeBase64("iVBORw0KGgoAAAANSUhEUgANu6AADbugCAYAAADQvZGPAAAACUlEQVR42mMAAAABAAGx"
-                      "DbaTAAAAAElFTkSuQmCC")));
+    EXPECT_FALSE(decodePicture(*decodeBase64(kHugePng)));
+}
+
+/// The JPEG file with the size in its frame's header changed to `side` by `side`.
+Bytes withJpegSide(Bytes file, std::uint16_t side) {
+    constexpr std::string_view kFrame = "\xff\xc0";
+    constexpr std::size_t kHeightAt = 5;
+    constexpr std::size_t kWidthAt = 7;
+    const std::size_t frame = asText(file).find(kFrame);
+    for (const std::size_t at : {frame + kHeightAt, frame + kWidthAt}) {
+        file.at(at) = static_cast<std::uint8_t>(side >> 8);
+        file.at(at + 1) = static_cast<std::uint8_t>(side);
+    }
+    return file;
+}
+
+/// The first bytes of the file, up to `count` past the start of its pixels: a PNG's first chunk
+/// of pixels, or a JPEG's first scan.
+Bytes cutInsideThePixels(const Bytes& file, std::string_view pixelsMark, std::size_t count) {
+    return {file.begin(),
+            file.begin() + static_cast<std::ptrdiff_t>(asText(file).find(pixelsMark) + count)};
+}
+
+TEST(Picture, SaysWhyAFileGivesNoPicture) {
+    constexpr std::size_t kPastTheMark = 16;
+    constexpr std::uint16_t kPastTheBounds = 8192;
+    const Bitmap bitmap(32, 32, 0xff336699);
+    const Bytes png = encodePng(bitmap);
+    const Bytes jpeg = encodeJpeg(bitmap, 80);
+    const ByteView text = asBytes("no picture");
+    const struct {
+        const char* name;
+        Bytes file;
+        PictureFault fault;
+        std::int64_t side;
+    } cases[] = {
+        {"a PNG", png, PictureFault::None, 32},
+        {"a JPEG", jpeg, PictureFault::None, 32},
+        {"text", Bytes(text.begin(), text.end()), PictureFault::NotAPicture, 0},
+        {"a PNG's header alone", cutInsideThePixels(png, "IDAT", 0), PictureFault::NotAPicture, 0},
+        {"a PNG past the bounds", *decodeBase64(kHugePng), PictureFault::TooLarge, 900'000},
+        {"a JPEG past the bounds", withJpegSide(jpeg, kPastTheBounds), PictureFault::TooLarge,
+         kPastTheBounds},
+        {"a PNG cut short", cutInsideThePixels(png, "IDAT", kPastTheMark), PictureFault::Damaged,
+         32},
+        {"a JPEG cut short", cutInsideThePixels(jpeg, "\xff\xda", kPastTheMark),
+         PictureFault::Damaged, 32},
+    };
+    for (const auto& [name, file, fault, side] : cases) {
+        const PictureReading picture = readFittedPicture(file, {});
+        EXPECT_EQ(picture.fault, fault) << name;
+        EXPECT_EQ(picture.pixels.has_value(), fault == PictureFault::None) << name;
+        EXPECT_EQ(picture.size.width, side) << name;
+        EXPECT_EQ(picture.size.height, side) << name;
+    }
 }
 
 /// Opaque, with its place in each pixel: x in red, y in green.
