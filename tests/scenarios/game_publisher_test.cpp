@@ -4,6 +4,7 @@
 #include "game/core/game_area.h"
 #include "game/data/game_proxy.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/strings.h"
 #include "portal_api/classes/portal_engine.h"
 #include "portal_api/classes/tavrolin_api_actions.h"
 #include "portal_api/classes/tavrolin_api_global.h"
@@ -23,6 +24,20 @@ using testing::Not;
 namespace {
 
 constexpr double kOneFrameMs = 17;
+/// From a level's end to the screen of its outcome.
+constexpr double kOutcomeDelayMs = 600;
+/// From a poison dragged as the board fills to a tap whose unit lands a frame after the failure
+/// screen has opened.
+constexpr double kLandsUnderTheFailureScreenMs = 440;
+
+bool isLost() {
+    return game::GameArea::getInstance().outcome() == game::Outcome::Lost;
+}
+
+bool hasLanded() {
+    return std::ranges::all_of(game::gameProxy().arrUnitsOnField,
+                               [](const game::UnitPtr& unit) { return unit->atRest(); });
+}
 
 /// An engine that lets the game start, and notes every later action as one line.
 class Listener final : public PortalEngine {
@@ -81,6 +96,15 @@ protected:
         portalBusy = busy;
         TavrolinApiGlobal::engine()->dispatchEvent(
             TavrolinApiInternalEvent(TavrolinApiInternalEvent::ENGINE_MODAL_FORM, busy ? 1 : 0));
+    }
+
+    /// Lets the units land, and tells whether the failure screen opened while they were on their
+    /// way.
+    bool landsUnderTheFailureScreen() {
+        const auto failureIsUp = [this] { return contains(screens(), "LevelFailForm"); };
+        const bool opened = waitUntil([&] { return hasLanded() || failureIsUp(); }) && !hasLanded();
+        EXPECT_TRUE(waitUntil(hasLanded));
+        return opened;
     }
 
     std::vector<std::string> calls;
@@ -248,6 +272,79 @@ TEST_F(Publisher, AWinThatLandsUnderThePauseOpensTheResultScreenAsWithoutIt) {
         choose(kNext);
         EXPECT_EQ(readStore(kCampaignStore)["level"].text(), "level_2");
     }
+}
+
+// The board fills with two of the three units that the goal asks for; in the 600 ms before the
+// failure screen the poison frees a tile, and the third unit is tapped onto it.
+TEST_F(Publisher, AWinThatLandsUnderTheFailureScreenOpensTheResultScreenAsWithoutIt) {
+    const support::TestLevel wonByTheThird{
+        .board = "3 a b / c 1 d / b a", .drops = "3", .goal = '3', .goalCount = 3};
+    const struct {
+        const char* name;
+        /// From the poison to the tap.
+        double waitMs;
+        bool landsUnderTheScreen;
+    } cases[] = {
+        {"lands before the failure screen opens", kLandsUnderTheFailureScreenMs - 90, false},
+        {"lands just after it has opened", kLandsUnderTheFailureScreenMs, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        quit();
+        configure({wonByTheThird, wonByTheThird}, 3);
+        listenToThePortal();
+        startGame(kNewCampaign);
+        tap(tile(2, 2));
+        ASSERT_TRUE(waitUntil(isLost));
+        carry(panelOf('P'), tile(1, 1));
+        wait(test.waitMs);
+        effectNames("sound");
+        calls.clear();
+        tap(tile(1, 1));
+        ASSERT_EQ(screens(), "GameForm") << "the tap comes before the failure screen";
+        ASSERT_EQ(landsUnderTheFailureScreen(), test.landsUnderTheScreen);
+        EXPECT_EQ(board(), "3 a b / c 3 d / b a 3");
+        EXPECT_EQ(screens(), "GameForm") << "the win closes the failure screen as it lands";
+
+        wait(kOutcomeDelayMs - kOneFrameMs);
+        EXPECT_EQ(screens(), "GameForm");
+        wait(2 * kOneFrameMs);
+        EXPECT_EQ(screens(), "GameForm,LevelResultForm");
+        waitUntilReady(kMenu);
+        EXPECT_EQ(textOf("stepsTf"), "3");
+        EXPECT_EQ(textOf("scoreTf"), "338");
+        EXPECT_EQ(std::ranges::count(effectNames("sound"), "AssetSoundVictory"), 1);
+        EXPECT_THAT(calls, ElementsAre(MatchesRegex("action_unlock_medal,[0-9a-f]{32},Pupil,0"),
+                                       MatchesRegex("action_submit_temporary_score,[0-9a-f]{32},"
+                                                    "Arcade Mode,200.*")));
+        choose(kMenu);
+        EXPECT_EQ(readStore(kCampaignStore)["level"].text(), "level_2");
+        startGame(kContinueCampaign);
+        EXPECT_EQ(screens(), "GameForm");
+        EXPECT_EQ(board(), "3 a b / c 1 d / b a");
+    }
+}
+
+// Survival has no goal, though its level names one: a unit that would meet it and lands under the
+// failure screen wins nothing, and the score that went out as the screen opened stays the only one.
+TEST_F(Publisher, AUnitThatLandsUnderASurvivalFailureScreenLeavesTheLossAsItIs) {
+    plantSurvival("2 3 / 4");
+    configure({{.goal = '1', .goalCount = 2}}, 2);
+    listenToThePortal();
+    startGame(kContinueSurvival);
+    calls.clear();
+    tap(tile(1, 1));
+    ASSERT_TRUE(waitUntil(isLost));
+    carry(panelOf('P'), tile(0, 0));
+    wait(kLandsUnderTheFailureScreenMs);
+    tap(tile(0, 0));
+    ASSERT_TRUE(landsUnderTheFailureScreen());
+    wait(kOutcomeDelayMs);
+    EXPECT_EQ(board(), "1 3 / 4 1");
+    EXPECT_EQ(screens(), "GameForm,LevelFailForm");
+    EXPECT_THAT(calls, ElementsAre(MatchesRegex("action_submit_score,[0-9a-f]{32},Relax Mode,.*")));
+    EXPECT_EQ(readStore(kSurvivalStore)["steps"].toInt(), 0);
+    EXPECT_EQ(storedBoard(kSurvivalStore), "");
 }
 
 TEST_F(Publisher, AMergeThatLandsUnderThePauseWinsNothing) {

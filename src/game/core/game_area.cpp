@@ -163,7 +163,9 @@ void GameArea::nextLevel(int step, bool end) {
 }
 
 bool GameArea::isFinishGame(std::string_view unitId) {
-    if (!UnitsManager::isConditionCompleted() && !UnitsManager::isFinishUnit(unitId)) {
+    // A survival game has no win: its loss, whose score may have gone out, stands.
+    if (gameProxy().isSurvival() ||
+        (!UnitsManager::isConditionCompleted() && !UnitsManager::isFinishUnit(unitId))) {
         return false;
     }
     if (moveOn(LevelEvent::GoalMet)) {
@@ -210,8 +212,9 @@ bool GameArea::moveOn(LevelEvent event) {
     if (!isLossReported(was) && isLossReported(phase_)) {
         sendLossScore();
     }
-    // The pause's screen is the pause's alone: a win that landed behind it takes its place.
-    if (was == LevelPhase::Paused && phase_ != was) {
+    // The failure screen is the pause's or the loss's alone: a win that lands behind it takes its
+    // place, and its result screen opens as it would without it.
+    if (showsFailure(was) && outcomeOf(phase_) == Outcome::Won) {
         destroyForm(Forms::LevelFailForm);
     }
     return phase_ != was;

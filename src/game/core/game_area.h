@@ -46,7 +46,7 @@ public:
     void pause();
 
     /// Tests whether the unit just set has won the level. A level is won once, and a win replaces a
-    /// loss whose screen has not opened yet.
+    /// campaign's loss, also behind its failure screen.
     bool isFinishGame(std::string_view unitId);
     /// The board is full. Does nothing when the level has an outcome already.
     void loseLevel();

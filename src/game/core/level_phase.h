@@ -16,8 +16,10 @@ enum class LevelPhase {
     // still replace a loss, never the other way round.
     Won,
     Lost,
-    /// The screen of the outcome is up.
+    /// The result screen is up.
     WonShown,
+    /// The failure screen of a loss is up. A tapped unit that lands behind it may still win, as
+    /// behind the pause: the failure screen then gives way to the result screen.
     LostShown,
     /// The game has been left, with its level open, won or lost, until its curtain has gone.
     Leaving,
@@ -47,11 +49,14 @@ enum class LevelEvent {
 enum class Outcome { Open, Won, Lost };
 
 /// The phase that follows; the same one where the event changes nothing. A level is won once and
-/// lost once; a win replaces a loss whose screen has not opened; nothing is settled while the
-/// screen of an outcome is up, and only a win behind the pause.
+/// lost once; a win replaces a loss, before its failure screen opens or behind it; nothing is
+/// settled behind the result screen, and behind a failure screen, the pause's or a loss's, only a
+/// win. A survival game has no win, so its loss, whose score goes out as its screen opens, stands.
 LevelPhase nextPhase(LevelPhase phase, LevelEvent event);
 
 Outcome outcomeOf(LevelPhase phase);
+/// The failure screen is up, as the pause or as the loss's screen: a win may end it.
+bool showsFailure(LevelPhase phase);
 /// A result or failure screen is up, the pause's included, so the board stands still.
 bool showsEnd(LevelPhase phase);
 /// The player may take and place units: a level is played, with no screen of the end up.
