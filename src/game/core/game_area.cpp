@@ -162,16 +162,15 @@ void GameArea::nextLevel(int step, bool end) {
     }
 }
 
-bool GameArea::isFinishGame(std::string_view unitId) {
+void GameArea::isFinishGame(std::string_view unitId) {
     // A survival game has no win: its loss, whose score may have gone out, stands.
-    if (gameProxy().isSurvival() ||
-        (!UnitsManager::isConditionCompleted() && !UnitsManager::isFinishUnit(unitId))) {
-        return false;
+    if (gameProxy().isSurvival()) {
+        return;
     }
-    if (moveOn(LevelEvent::GoalMet)) {
+    if ((UnitsManager::isConditionCompleted() || UnitsManager::isFinishUnit(unitId)) &&
+        moveOn(LevelEvent::GoalMet)) {
         winLevel(unitId);
     }
-    return true;
 }
 
 void GameArea::winLevel(std::string_view unitId) {
