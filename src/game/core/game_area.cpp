@@ -196,11 +196,15 @@ const FieldElements* GameArea::boardAtLoss() const {
 
 void GameArea::pause() {
     if (gameProxy().isSurvival()) {
+        // Leaving starts a curtain, and any curtain that ends clears a left game: one still fading
+        // out would take the board away before the new one is dark. So, like every press that
+        // starts or changes a game, this one waits until no curtain is on the screen.
         if (!isCurtainRunning()) {
             desposeGame();
         }
     } else if (!closing_ && opensOnPause(phase_)) {
-        // A closing curtain would take the screen away again and leave the board frozen.
+        // Only a screen opens. A closing curtain would take it away again at dark and leave the
+        // board frozen; one fading out has done so, and the pause's buttons wait until it has gone.
         moveOn(LevelEvent::PauseAsked);
         createForm(Forms::LevelFailForm);
     }
