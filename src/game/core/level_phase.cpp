@@ -48,6 +48,10 @@ LevelPhase showEnd(LevelPhase phase) {
     }
 }
 
+/// Next and Restart take the result screen down before they set the level up; Menu leaves it up.
+/// A won level that shows no end screen is a level played on: the next one is numbered one ahead
+/// of it, and the victory screen's way out saves the last level's board and steps rather than its
+/// start, which is what a save made under an end screen records.
 LevelPhase leaveEnd(LevelPhase phase) {
     return phase == WonShown ? Won : phase;
 }
