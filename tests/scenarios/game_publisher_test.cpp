@@ -98,6 +98,19 @@ protected:
             TavrolinApiInternalEvent(TavrolinApiInternalEvent::ENGINE_MODAL_FORM, busy ? 1 : 0));
     }
 
+    /// The result screen of the first level, with its steps and result score, and what its win
+    /// sent since the calls were last cleared: the first medal and the running score.
+    void expectTheFirstLevelWon(std::string_view steps, std::string_view score, int runningScore) {
+        EXPECT_EQ(screens(), "GameForm,LevelResultForm");
+        EXPECT_EQ(textOf("stepsTf"), steps);
+        EXPECT_EQ(textOf("scoreTf"), score);
+        EXPECT_EQ(std::ranges::count(effectNames("sound"), "AssetSoundVictory"), 1);
+        EXPECT_THAT(calls, ElementsAre(MatchesRegex("action_unlock_medal,[0-9a-f]{32},Pupil,0"),
+                                       MatchesRegex("action_submit_temporary_score,[0-9a-f]{32},"
+                                                    "Arcade Mode," +
+                                                    std::to_string(runningScore) + ",.*")));
+    }
+
     /// Lets the units land, and tells whether the failure screen opened while they were on their
     /// way.
     bool landsUnderTheFailureScreen() {
@@ -262,13 +275,7 @@ TEST_F(Publisher, AWinThatLandsUnderThePauseOpensTheResultScreenAsWithoutIt) {
             press(kRestart);
         }
         wait(2000);
-        EXPECT_EQ(screens(), "GameForm,LevelResultForm");
-        EXPECT_EQ(textOf("stepsTf"), "2");
-        EXPECT_EQ(textOf("scoreTf"), "502");
-        EXPECT_EQ(std::ranges::count(effectNames("sound"), "AssetSoundVictory"), 1);
-        EXPECT_THAT(calls, ElementsAre(MatchesRegex("action_unlock_medal,[0-9a-f]{32},Pupil,0"),
-                                       MatchesRegex("action_submit_temporary_score,[0-9a-f]{32},"
-                                                    "Arcade Mode,0.*")));
+        expectTheFirstLevelWon("2", "502", 0);
         choose(kNext);
         EXPECT_EQ(readStore(kCampaignStore)["level"].text(), "level_2");
     }
@@ -309,14 +316,7 @@ TEST_F(Publisher, AWinThatLandsUnderTheFailureScreenOpensTheResultScreenAsWithou
         wait(kOutcomeDelayMs - kOneFrameMs);
         EXPECT_EQ(screens(), "GameForm");
         wait(2 * kOneFrameMs);
-        EXPECT_EQ(screens(), "GameForm,LevelResultForm");
-        waitUntilReady(kMenu);
-        EXPECT_EQ(textOf("stepsTf"), "3");
-        EXPECT_EQ(textOf("scoreTf"), "338");
-        EXPECT_EQ(std::ranges::count(effectNames("sound"), "AssetSoundVictory"), 1);
-        EXPECT_THAT(calls, ElementsAre(MatchesRegex("action_unlock_medal,[0-9a-f]{32},Pupil,0"),
-                                       MatchesRegex("action_submit_temporary_score,[0-9a-f]{32},"
-                                                    "Arcade Mode,200.*")));
+        expectTheFirstLevelWon("3", "338", 200);
         choose(kMenu);
         EXPECT_EQ(readStore(kCampaignStore)["level"].text(), "level_2");
         startGame(kContinueCampaign);
