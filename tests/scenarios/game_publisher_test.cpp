@@ -29,6 +29,8 @@ constexpr double kOutcomeDelayMs = 600;
 /// From a poison dragged as the board fills to a tap whose unit lands a frame after the failure
 /// screen has opened.
 constexpr double kLandsUnderTheFailureScreenMs = 440;
+/// The same, for one that lands 90 ms earlier, before the failure screen.
+constexpr double kLandsBeforeTheFailureScreenMs = kLandsUnderTheFailureScreenMs - 90;
 
 bool isLost() {
     return game::GameArea::getInstance().outcome() == game::Outcome::Lost;
@@ -292,7 +294,7 @@ TEST_F(Publisher, AWinThatLandsUnderTheFailureScreenOpensTheResultScreenAsWithou
         double waitMs;
         bool landsUnderTheScreen;
     } cases[] = {
-        {"lands before the failure screen opens", kLandsUnderTheFailureScreenMs - 90, false},
+        {"lands before the failure screen opens", kLandsBeforeTheFailureScreenMs, false},
         {"lands just after it has opened", kLandsUnderTheFailureScreenMs, true},
     };
     for (const auto& test : cases) {
@@ -347,21 +349,56 @@ TEST_F(Publisher, AUnitThatLandsUnderASurvivalFailureScreenLeavesTheLossAsItIs) 
     EXPECT_EQ(storedBoard(kSurvivalStore), "");
 }
 
-TEST_F(Publisher, AMergeThatLandsUnderThePauseWinsNothing) {
+// The group's result would meet the goal, but lands behind a screen of the end, the pause's or a
+// loss's, and only takes its tile.
+TEST_F(Publisher, AMergeThatLandsUnderAFailureScreenWinsNothing) {
     constexpr double kWhileTheGroupFliesMs = 200;
-    configure({{.board = ". 1 1", .goal = '2', .goalCount = 1}});
-    listenToThePortal();
-    startGame(kNewCampaign);
-    effectNames("sound");
-    calls.clear();
-    tap(tile(0, 0));
-    wait(kWhileTheGroupFliesMs);
-    press(kPause);
-    wait(2000);
-    EXPECT_EQ(screens(), "GameForm,LevelFailForm");
-    EXPECT_EQ(board(), "2");
-    EXPECT_THAT(effectNames("sound"), Not(Contains("AssetSoundVictory")));
-    EXPECT_THAT(calls, Not(Contains(HasSubstr("score"))));
+    const struct {
+        const char* name;
+        support::TestLevel level;
+        int fieldSide;
+        std::function<void()> mergeUnderTheScreen;
+        const char* board;
+    } cases[] = {
+        {"the pause",
+         {.board = ". 1 1", .goal = '2', .goalCount = 1},
+         6,
+         [this] {
+             tap(tile(0, 0));
+             wait(kWhileTheGroupFliesMs);
+             press(kPause);
+         },
+         "2"},
+        {"a loss's",
+         {.board = "1 1 b / c 3 d / b a", .goal = '2', .goalCount = 1},
+         3,
+         [this] {
+             tap(tile(2, 2));
+             ASSERT_TRUE(waitUntil(isLost));
+             carry(panelOf('P'), tile(1, 0));
+             wait(kLandsBeforeTheFailureScreenMs);
+             tap(tile(1, 0));
+             wait(kOutcomeDelayMs - kLandsBeforeTheFailureScreenMs);
+             ASSERT_EQ(screens(), "GameForm,LevelFailForm");
+             ASSERT_FALSE(hasLanded()) << "the group is still on its way";
+         },
+         ". . b / 2 3 d / b a 1"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        quit();
+        configure({test.level}, test.fieldSide);
+        listenToThePortal();
+        startGame(kNewCampaign);
+        effectNames("sound");
+        calls.clear();
+        test.mergeUnderTheScreen();
+        wait(2000);
+        EXPECT_EQ(screens(), "GameForm,LevelFailForm");
+        EXPECT_EQ(board(), test.board);
+        EXPECT_THAT(effectNames("sound"), Not(Contains("AssetSoundVictory")));
+        EXPECT_THAT(calls, Not(Contains(HasSubstr("score"))));
+    }
 }
 
 TEST_F(Publisher, TheRatingPromptFollowsCertainLevelsOnly) {
