@@ -51,7 +51,8 @@ enum class Outcome { Open, Won, Lost };
 /// The phase that follows; the same one where the event changes nothing. A level is won once and
 /// lost once; a win replaces a loss, before its failure screen opens or behind it; nothing is
 /// settled behind the result screen, and behind a failure screen, the pause's or a loss's, only a
-/// win. A survival game has no win, so its loss, whose score goes out as its screen opens, stands.
+/// win. The game area asks for no win in survival, so a survival loss, whose score goes out as its
+/// screen opens, stands.
 LevelPhase nextPhase(LevelPhase phase, LevelEvent event);
 
 Outcome outcomeOf(LevelPhase phase);
@@ -66,7 +67,8 @@ bool takesMoves(LevelPhase phase);
 bool opensOnPause(LevelPhase phase);
 bool isLeft(LevelPhase phase);
 /// A lost game's score has gone out, or would have in a campaign, which sends none: its screen has
-/// opened or the game has been left.
+/// opened or the game has been left. Only a campaign's loss, which sent nothing, gives way to a win
+/// after that.
 bool isLossReported(LevelPhase phase);
 
 }  // namespace game
