@@ -48,6 +48,9 @@ TEST_F(Lifecycle, ACampaignRunsToTheVictoryScreenAndIsMarkedCompleted) {
     choose(kNext);
     EXPECT_EQ(screens(), "MainMenu");
     EXPECT_EQ(number("score"), 0);
+    // Left as a level played on, with no end screen up: with the board and the steps of its win.
+    EXPECT_EQ(storedBoard(kCampaignStore), "2 / 4");
+    EXPECT_EQ(readStore(kCampaignStore)["steps"].toInt(), 2);
 }
 
 TEST_F(Lifecycle, ACampaignGoesOnAfterTheProgramWasClosedInALaterLevel) {

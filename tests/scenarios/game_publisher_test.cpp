@@ -4,6 +4,7 @@
 #include "game/core/game_area.h"
 #include "game/data/game_proxy.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/strings.h"
 #include "portal_api/classes/portal_engine.h"
 #include "portal_api/classes/tavrolin_api_actions.h"
 #include "portal_api/classes/tavrolin_api_global.h"
@@ -23,6 +24,22 @@ using testing::Not;
 namespace {
 
 constexpr double kOneFrameMs = 17;
+/// From a level's end to the screen of its outcome.
+constexpr double kOutcomeDelayMs = 600;
+/// From a poison dragged as the board fills to a tap whose unit lands a frame after the failure
+/// screen has opened.
+constexpr double kLandsUnderTheFailureScreenMs = 440;
+/// The same, for one that lands 90 ms earlier, before the failure screen.
+constexpr double kLandsBeforeTheFailureScreenMs = kLandsUnderTheFailureScreenMs - 90;
+
+bool isLost() {
+    return game::GameArea::getInstance().outcome() == game::Outcome::Lost;
+}
+
+bool hasLanded() {
+    return std::ranges::all_of(game::gameProxy().arrUnitsOnField,
+                               [](const game::UnitPtr& unit) { return unit->atRest(); });
+}
 
 /// An engine that lets the game start, and notes every later action as one line.
 class Listener final : public PortalEngine {
@@ -81,6 +98,28 @@ protected:
         portalBusy = busy;
         TavrolinApiGlobal::engine()->dispatchEvent(
             TavrolinApiInternalEvent(TavrolinApiInternalEvent::ENGINE_MODAL_FORM, busy ? 1 : 0));
+    }
+
+    /// The result screen of the first level, with its steps and result score, and what its win
+    /// sent since the calls were last cleared: the first medal and the running score.
+    void expectTheFirstLevelWon(std::string_view steps, std::string_view score, int runningScore) {
+        EXPECT_EQ(screens(), "GameForm,LevelResultForm");
+        EXPECT_EQ(textOf("stepsTf"), steps);
+        EXPECT_EQ(textOf("scoreTf"), score);
+        EXPECT_EQ(std::ranges::count(effectNames("sound"), "AssetSoundVictory"), 1);
+        EXPECT_THAT(calls, ElementsAre(MatchesRegex("action_unlock_medal,[0-9a-f]{32},Pupil,0"),
+                                       MatchesRegex("action_submit_temporary_score,[0-9a-f]{32},"
+                                                    "Arcade Mode," +
+                                                    std::to_string(runningScore) + ",.*")));
+    }
+
+    /// Lets the units land, and tells whether the failure screen opened while they were on their
+    /// way.
+    bool landsUnderTheFailureScreen() {
+        const auto failureIsUp = [this] { return contains(screens(), "LevelFailForm"); };
+        const bool opened = waitUntil([&] { return hasLanded() || failureIsUp(); }) && !hasLanded();
+        EXPECT_TRUE(waitUntil(hasLanded));
+        return opened;
     }
 
     std::vector<std::string> calls;
@@ -238,33 +277,128 @@ TEST_F(Publisher, AWinThatLandsUnderThePauseOpensTheResultScreenAsWithoutIt) {
             press(kRestart);
         }
         wait(2000);
-        EXPECT_EQ(screens(), "GameForm,LevelResultForm");
-        EXPECT_EQ(textOf("stepsTf"), "2");
-        EXPECT_EQ(textOf("scoreTf"), "502");
-        EXPECT_EQ(std::ranges::count(effectNames("sound"), "AssetSoundVictory"), 1);
-        EXPECT_THAT(calls, ElementsAre(MatchesRegex("action_unlock_medal,[0-9a-f]{32},Pupil,0"),
-                                       MatchesRegex("action_submit_temporary_score,[0-9a-f]{32},"
-                                                    "Arcade Mode,0.*")));
+        expectTheFirstLevelWon("2", "502", 0);
         choose(kNext);
         EXPECT_EQ(readStore(kCampaignStore)["level"].text(), "level_2");
     }
 }
 
-TEST_F(Publisher, AMergeThatLandsUnderThePauseWinsNothing) {
-    constexpr double kWhileTheGroupFliesMs = 200;
-    configure({{.board = ". 1 1", .goal = '2', .goalCount = 1}});
+// The board fills with two of the three units that the goal asks for; in the 600 ms before the
+// failure screen the poison frees a tile, and the third unit is tapped onto it.
+TEST_F(Publisher, AWinThatLandsUnderTheFailureScreenOpensTheResultScreenAsWithoutIt) {
+    const support::TestLevel wonByTheThird{
+        .board = "3 a b / c 1 d / b a", .drops = "3", .goal = '3', .goalCount = 3};
+    const struct {
+        const char* name;
+        /// From the poison to the tap.
+        double waitMs;
+        bool landsUnderTheScreen;
+    } cases[] = {
+        {"lands before the failure screen opens", kLandsBeforeTheFailureScreenMs, false},
+        {"lands just after it has opened", kLandsUnderTheFailureScreenMs, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        quit();
+        configure({wonByTheThird, wonByTheThird}, 3);
+        listenToThePortal();
+        startGame(kNewCampaign);
+        tap(tile(2, 2));
+        ASSERT_TRUE(waitUntil(isLost));
+        carry(panelOf('P'), tile(1, 1));
+        wait(test.waitMs);
+        effectNames("sound");
+        calls.clear();
+        tap(tile(1, 1));
+        ASSERT_EQ(screens(), "GameForm") << "the tap comes before the failure screen";
+        ASSERT_EQ(landsUnderTheFailureScreen(), test.landsUnderTheScreen);
+        EXPECT_EQ(board(), "3 a b / c 3 d / b a 3");
+        EXPECT_EQ(screens(), "GameForm") << "the win closes the failure screen as it lands";
+
+        wait(kOutcomeDelayMs - kOneFrameMs);
+        EXPECT_EQ(screens(), "GameForm");
+        wait(2 * kOneFrameMs);
+        expectTheFirstLevelWon("3", "338", 200);
+        choose(kMenu);
+        EXPECT_EQ(readStore(kCampaignStore)["level"].text(), "level_2");
+        startGame(kContinueCampaign);
+        EXPECT_EQ(screens(), "GameForm");
+        EXPECT_EQ(board(), "3 a b / c 1 d / b a");
+    }
+}
+
+// Survival has no goal, though its level names one: a unit that would meet it and lands under the
+// failure screen wins nothing, and the score that went out as the screen opened stays the only one.
+TEST_F(Publisher, AUnitThatLandsUnderASurvivalFailureScreenLeavesTheLossAsItIs) {
+    plantSurvival("2 3 / 4");
+    configure({{.goal = '1', .goalCount = 2}}, 2);
     listenToThePortal();
-    startGame(kNewCampaign);
-    effectNames("sound");
+    startGame(kContinueSurvival);
     calls.clear();
+    tap(tile(1, 1));
+    ASSERT_TRUE(waitUntil(isLost));
+    carry(panelOf('P'), tile(0, 0));
+    wait(kLandsUnderTheFailureScreenMs);
     tap(tile(0, 0));
-    wait(kWhileTheGroupFliesMs);
-    press(kPause);
-    wait(2000);
+    ASSERT_TRUE(landsUnderTheFailureScreen());
+    wait(kOutcomeDelayMs);
+    EXPECT_EQ(board(), "1 3 / 4 1");
     EXPECT_EQ(screens(), "GameForm,LevelFailForm");
-    EXPECT_EQ(board(), "2");
-    EXPECT_THAT(effectNames("sound"), Not(Contains("AssetSoundVictory")));
-    EXPECT_THAT(calls, Not(Contains(HasSubstr("score"))));
+    EXPECT_THAT(calls, ElementsAre(MatchesRegex("action_submit_score,[0-9a-f]{32},Relax Mode,.*")));
+    EXPECT_EQ(readStore(kSurvivalStore)["steps"].toInt(), 0);
+    EXPECT_EQ(storedBoard(kSurvivalStore), "");
+}
+
+// The group's result would meet the goal, but lands behind a screen of the end, the pause's or a
+// loss's, and only takes its tile.
+TEST_F(Publisher, AMergeThatLandsUnderAFailureScreenWinsNothing) {
+    constexpr double kWhileTheGroupFliesMs = 200;
+    const struct {
+        const char* name;
+        support::TestLevel level;
+        int fieldSide;
+        std::function<void()> mergeUnderTheScreen;
+        const char* board;
+    } cases[] = {
+        {"the pause",
+         {.board = ". 1 1", .goal = '2', .goalCount = 1},
+         6,
+         [this] {
+             tap(tile(0, 0));
+             wait(kWhileTheGroupFliesMs);
+             press(kPause);
+         },
+         "2"},
+        {"a loss's",
+         {.board = "1 1 b / c 3 d / b a", .goal = '2', .goalCount = 1},
+         3,
+         [this] {
+             tap(tile(2, 2));
+             ASSERT_TRUE(waitUntil(isLost));
+             carry(panelOf('P'), tile(1, 0));
+             wait(kLandsBeforeTheFailureScreenMs);
+             tap(tile(1, 0));
+             wait(kOutcomeDelayMs - kLandsBeforeTheFailureScreenMs);
+             ASSERT_EQ(screens(), "GameForm,LevelFailForm");
+             ASSERT_FALSE(hasLanded()) << "the group is still on its way";
+         },
+         ". . b / 2 3 d / b a 1"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        quit();
+        configure({test.level}, test.fieldSide);
+        listenToThePortal();
+        startGame(kNewCampaign);
+        effectNames("sound");
+        calls.clear();
+        test.mergeUnderTheScreen();
+        wait(2000);
+        EXPECT_EQ(screens(), "GameForm,LevelFailForm");
+        EXPECT_EQ(board(), test.board);
+        EXPECT_THAT(effectNames("sound"), Not(Contains("AssetSoundVictory")));
+        EXPECT_THAT(calls, Not(Contains(HasSubstr("score"))));
+    }
 }
 
 TEST_F(Publisher, TheRatingPromptFollowsCertainLevelsOnly) {

@@ -162,14 +162,15 @@ void GameArea::nextLevel(int step, bool end) {
     }
 }
 
-bool GameArea::isFinishGame(std::string_view unitId) {
-    if (!UnitsManager::isConditionCompleted() && !UnitsManager::isFinishUnit(unitId)) {
-        return false;
+void GameArea::isFinishGame(std::string_view unitId) {
+    // A survival game has no win: its loss, whose score may have gone out, stands.
+    if (gameProxy().isSurvival()) {
+        return;
     }
-    if (moveOn(LevelEvent::GoalMet)) {
+    if ((UnitsManager::isConditionCompleted() || UnitsManager::isFinishUnit(unitId)) &&
+        moveOn(LevelEvent::GoalMet)) {
         winLevel(unitId);
     }
-    return true;
 }
 
 void GameArea::winLevel(std::string_view unitId) {
@@ -195,11 +196,15 @@ const FieldElements* GameArea::boardAtLoss() const {
 
 void GameArea::pause() {
     if (gameProxy().isSurvival()) {
+        // Leaving starts a curtain, and any curtain that ends clears a left game: one still fading
+        // out would take the board away before the new one is dark. So, like every press that
+        // starts or changes a game, this one waits until no curtain is on the screen.
         if (!isCurtainRunning()) {
             desposeGame();
         }
     } else if (!closing_ && opensOnPause(phase_)) {
-        // A closing curtain would take the screen away again and leave the board frozen.
+        // Only a screen opens. A closing curtain would take it away again at dark and leave the
+        // board frozen; one fading out has done so, and the pause's buttons wait until it has gone.
         moveOn(LevelEvent::PauseAsked);
         createForm(Forms::LevelFailForm);
     }
@@ -210,8 +215,9 @@ bool GameArea::moveOn(LevelEvent event) {
     if (!isLossReported(was) && isLossReported(phase_)) {
         sendLossScore();
     }
-    // The pause's screen is the pause's alone: a win that landed behind it takes its place.
-    if (was == LevelPhase::Paused && phase_ != was) {
+    // The failure screen is the pause's or the loss's alone: a win that lands behind it takes its
+    // place, and its result screen opens as it would without it.
+    if (showsFailure(was) && outcomeOf(phase_) == Outcome::Won) {
         destroyForm(Forms::LevelFailForm);
     }
     return phase_ != was;

@@ -45,9 +45,10 @@ public:
     /// screen where the phase lets it open.
     void pause();
 
-    /// Tests whether the unit just set has won the level. A level is won once, and a win replaces a
-    /// loss whose screen has not opened yet.
-    bool isFinishGame(std::string_view unitId);
+    /// Tests whether the unit just set has won the level, and if so settles the win. A level is won
+    /// once, and a win replaces a campaign's loss, also behind its failure screen. It answers
+    /// nothing, as every placement goes on alike: the phase says whether the level is won.
+    void isFinishGame(std::string_view unitId);
     /// The board is full. Does nothing when the level has an outcome already.
     void loseLevel();
     /// The board as it stood when it filled, until the loss has been reported. A unit that it shut

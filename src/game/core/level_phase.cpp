@@ -19,14 +19,16 @@ LevelPhase settle(LevelPhase phase, Outcome outcome) {
     return left ? Leaving : Playing;
 }
 
-/// A win is settled while the level is played, behind the pause, over a loss whose screen has not
-/// opened, and after the game was left; but not twice, not while the screen of an outcome is up,
-/// and not before the first level.
+/// A win is settled while the level is played, over a loss whose screen is due or up, behind the
+/// pause, and after the game was left; but not twice, not behind the result screen, and not before
+/// the first level. Behind a failure screen only a tapped unit asks, as it lands whatever is up;
+/// what else lands there takes its tile and nothing more.
 bool admitsWin(LevelPhase phase) {
     switch (phase) {
         case Playing:
         case Paused:
         case Lost:
+        case LostShown:
         case Leaving:
         case LeftLost:
             return true;
@@ -46,6 +48,10 @@ LevelPhase showEnd(LevelPhase phase) {
     }
 }
 
+/// Next and Restart take the result screen down before they set the level up; Menu leaves it up.
+/// A won level that shows no end screen is a level played on: the next one is numbered one ahead
+/// of it, and the victory screen's way out saves the last level's board and steps rather than its
+/// start, which is what a save made under an end screen records.
 LevelPhase leaveEnd(LevelPhase phase) {
     return phase == WonShown ? Won : phase;
 }
@@ -87,6 +93,10 @@ Outcome outcomeOf(LevelPhase phase) {
         default:
             return Outcome::Open;
     }
+}
+
+bool showsFailure(LevelPhase phase) {
+    return phase == Paused || phase == LostShown;
 }
 
 bool showsEnd(LevelPhase phase) {

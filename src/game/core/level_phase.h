@@ -16,8 +16,10 @@ enum class LevelPhase {
     // still replace a loss, never the other way round.
     Won,
     Lost,
-    /// The screen of the outcome is up.
+    /// The result screen is up.
     WonShown,
+    /// The failure screen of a loss is up. A tapped unit that lands behind it may still win, as
+    /// behind the pause: the failure screen then gives way to the result screen.
     LostShown,
     /// The game has been left, with its level open, won or lost, until its curtain has gone.
     Leaving,
@@ -47,11 +49,15 @@ enum class LevelEvent {
 enum class Outcome { Open, Won, Lost };
 
 /// The phase that follows; the same one where the event changes nothing. A level is won once and
-/// lost once; a win replaces a loss whose screen has not opened; nothing is settled while the
-/// screen of an outcome is up, and only a win behind the pause.
+/// lost once; a win replaces a loss, before its failure screen opens or behind it; nothing is
+/// settled behind the result screen, and behind a failure screen, the pause's or a loss's, only a
+/// win. The game area asks for no win in survival, so a survival loss, whose score goes out as its
+/// screen opens, stands.
 LevelPhase nextPhase(LevelPhase phase, LevelEvent event);
 
 Outcome outcomeOf(LevelPhase phase);
+/// The failure screen is up, as the pause or as the loss's screen: a win may end it.
+bool showsFailure(LevelPhase phase);
 /// A result or failure screen is up, the pause's included, so the board stands still.
 bool showsEnd(LevelPhase phase);
 /// The player may take and place units: a level is played, with no screen of the end up.
@@ -61,7 +67,8 @@ bool takesMoves(LevelPhase phase);
 bool opensOnPause(LevelPhase phase);
 bool isLeft(LevelPhase phase);
 /// A lost game's score has gone out, or would have in a campaign, which sends none: its screen has
-/// opened or the game has been left.
+/// opened or the game has been left. Only a campaign's loss, which sent nothing, gives way to a win
+/// after that.
 bool isLossReported(LevelPhase phase);
 
 }  // namespace game
