@@ -25,6 +25,7 @@ constexpr std::string_view kDialog = ":form:view_score";
 ModuleViewScore::ModuleViewScore()
     : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("view_score")) {
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::VIEW_SCORE_ON_CLOSE_BUTTON);
+    closeAtOnceWith(EngineCloseEvent::VIEW_SCORE_ON_CLOSE_BUTTON);
     addCloseHandler("handlerOnResult", EngineCloseEvent::VIEW_SCORE_ON_RESULT);
     addHandler("handlerGetScoreFirst", &ModuleViewScore::handlerGetScoreFirst);
 }
