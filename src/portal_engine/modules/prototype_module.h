@@ -40,7 +40,8 @@ public:
     static constexpr std::string_view SET = ScriptCommand::SET;
 
     /// Ignores its arguments. A run that has not ended is dropped first, through `clearEvents` and
-    /// without a close value. With all skins at hand, the start command runs inside this call.
+    /// without a close value. With all skins at hand, the start command runs inside this call, or
+    /// the module ends inside it when its script cannot start it.
     void activate(const platform::List& arguments = {}) override;
     /// Ends the module. Safe twice.
     virtual void clearModule();
