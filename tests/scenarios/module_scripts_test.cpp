@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -28,6 +29,8 @@ constexpr std::string_view kScripts = "portal_engine/scripts/";
 constexpr double kLongMs = 60'000;
 /// Enough of what a program wrote on standard error to see how it ended.
 constexpr std::size_t kShownErrors = 2'000;
+/// Long enough for the curtain between two screens to close and open.
+constexpr double kCurtainMs = 1300;
 
 /// How many of the lines of the text end with that one.
 long countLines(std::string_view text, std::string_view line) {
@@ -244,6 +247,69 @@ TEST_F(ModuleScripts, ALeaderBoardThatAsksForItsPageOnEveryReplyHoldsUpNoWait) {
     const std::size_t pages = portal.calls("getScore").size();
     EXPECT_GT(pages, 1U) << "every reply asks again";
     EXPECT_LE(pages, kMostPages);
+}
+
+TEST_F(ModuleScripts, APauseWhoseScriptCannotBeUsedEndsAtOnceAndLeavesTheGamePlayable) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::string_view name;
+        std::function<void(const fs::path& script)> plant;
+        /// What the one line about it says.
+        std::string_view line;
+        /// The file gives way to the shipped one, whose dialog shows.
+        bool shipped;
+    };
+    const auto written = [this](std::string_view content) {
+        return [this, content](const fs::path&) { writeScript("pause", content); };
+    };
+    const Case cases[] = {
+        {"not well-formed", written("<module><start>"),
+         "the script of MODULE_PAUSE is not well-formed XML", false},
+        {"without the dialog that it starts",
+         written("<module><start>:form:pause:set:pause</start></module>"),
+         "the script of MODULE_PAUSE names the unknown :form:pause", false},
+        {"without a start", written("<module/>"), "the script of MODULE_PAUSE has no start command",
+         false},
+        {"empty", written(""), "pause.xml reads empty, and is not used", true},
+        // Such a file tells its size as nothing, and the reader takes it at its word.
+        {"a link to a file of the system that reads empty",
+         [](const fs::path& script) {
+             fs::create_directories(script.parent_path());
+             fs::create_symlink("/proc/self/timers", script);
+         },
+         "pause.xml reads empty, and is not used", true},
+    };
+    for (const auto& [name, plant, line, shipped] : cases) {
+        SCOPED_TRACE(name);
+        reports.clear();
+        launchWithScripts();
+        const auto script = folder.path() / "overlay/builtin" / kScripts / "pause.xml";
+        fs::remove(script);
+        plant(script);
+        bootToMainMenu();
+        effects("api_event");
+        command("api pause []");
+        if (shipped) {
+            pressWhenReady("btn_play");
+        }
+        wait(1000);
+        EXPECT_EQ(std::ranges::count_if(reports,
+                                        [](std::string_view report) {
+                                            return report.find("pause") != std::string::npos ||
+                                                   report.find("PAUSE") != std::string::npos;
+                                        }),
+                  1)
+            << fmt::format("{}", fmt::join(reports, "\n"));
+        EXPECT_THAT(reports, Contains(testing::EndsWith(line)));
+        EXPECT_EQ(effectNames("api_event"),
+                  (std::vector<std::string>{"event_pause_on", "event_pause_off"}));
+        EXPECT_FALSE(command("state")["modal"].toFlag());
+        pressWhenReady("_AssetMainMenuPlayBtn");
+        pressWhenReady("_AssetMissionsBtn");
+        wait(kCurtainMs);
+        // A first game opens with its help.
+        EXPECT_THAT(command("state")["screens"].toText(), testing::StartsWith("GameForm"));
+    }
 }
 
 TEST_F(ModuleScripts, ADialogWithoutItsSkinIsReportedAtLoadAndNotBuilt) {

@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include <fmt/format.h>
+
 #include "dev_portal/replies.h"
 #include "platform/codec/picture.h"
 #include "platform/core/strings.h"
@@ -169,5 +173,52 @@ TEST_P(PortalFailures, EveryDialogCanBeLeftAndTheGameIsTold) {
 
 INSTANTIATE_TEST_SUITE_P(, PortalFailures, ValuesIn(kCalls),
                          [](const auto& row) { return std::string(row.param.method); });
+
+/// A module whose script in the overlay cannot be read, and how it is started.
+struct UnreadScript {
+    std::string_view script;
+    std::string_view module;
+    /// Commands of the pilot, or buttons of the top panel.
+    std::vector<std::string_view> steps;
+    /// What the game is told of its end.
+    std::vector<std::string> events;
+};
+
+using PortalScripts = support::PortalScenario;
+
+TEST_F(PortalScripts, AModuleWhoseScriptCannotBeReadEndsAsIfClosedAtOnceWhoeverStartsIt) {
+    const UnreadScript cases[] = {
+        {"view_score", "MODULE_VIEW_SCORE", {kViewScore}, {"event_view_score_done"}},
+        // Started by the medal list for a guest, which hears it closed, and closes.
+        {"login", "MODULE_LOGIN", {kViewMedals}, {"event_view_medals_done"}},
+        {"login", "MODULE_LOGIN", {"btn_login"}, {}},
+        // Started with the game, which does not wait for it.
+        {"achivments", "MODULE_ACHIVMENTS", {}, {}},
+    };
+    for (const auto& [script, module, steps, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} by {}", script, fmt::join(steps, ", ")));
+        const std::string path =
+            fmt::format("overlay/builtin/portal_engine/scripts/{}.xml", script);
+        folder.write(path, "<module><start>");
+        reports.clear();
+        startAsGuest();
+        for (const auto step : steps) {
+            if (contains(step, " ")) {
+                command(replaceAll(step, "{board}", boardId("Arcade Mode")));
+            } else {
+                pressOnPanel(step);
+            }
+        }
+        wait(1000);
+        EXPECT_EQ(std::ranges::count(
+                      reports, fmt::format("the script of {} is not well-formed XML", module)),
+                  1);
+        EXPECT_FALSE(modal());
+        EXPECT_EQ(dialog(), Dialog::kNone);
+        EXPECT_EQ(events(), expected);
+        waitUntilReady("_AssetMainMenuPlayBtn");
+        std::filesystem::remove(folder.path() / path);
+    }
+}
 
 }  // namespace

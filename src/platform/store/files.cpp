@@ -35,20 +35,32 @@ struct UnreadOverlay {
     std::set<std::string, std::less<>> paths;
 };
 
+void reportUnread(std::string_view path, std::string_view why) {
+    if (perRun<UnreadOverlay>().paths.emplace(path).second) {
+        report(fmt::format("overlay: {} {}, and is not used", (folders().overlay / path).string(),
+                           why));
+    }
+}
+
 /// The overlay's copy of the file. One that is there but cannot be read, such as a folder or a
 /// file past the limit, gives way to the shipped one, and a line says so once a run: a deployment
-/// that tries its own file would otherwise wonder why nothing changed.
+/// that tries its own file would otherwise wonder why nothing changed. So does one that reads
+/// empty, which no file of the program may be, and which is what a file of the system that tells
+/// its size as nothing reads as.
 std::optional<Bytes> readOverlaid(std::string_view path) {
     auto content = readBelow(folders().overlay, path);
+    if (content && content->empty()) {
+        reportUnread(path, "reads empty");
+        return std::nullopt;
+    }
     if (content || folders().overlay.empty() || !staysInside(path)) {
         return content;
     }
     std::error_code unknown;
     const fs::file_type type = fs::symlink_status(folders().overlay / path, unknown).type();
-    const bool there = type != fs::file_type::not_found && type != fs::file_type::none;
-    if (there && perRun<UnreadOverlay>().paths.emplace(path).second) {
-        report(fmt::format("overlay: {} is not a readable file of at most {} MiB, and is not used",
-                           (folders().overlay / path).string(), kMaxFileBytes >> 20));
+    if (type != fs::file_type::not_found && type != fs::file_type::none) {
+        reportUnread(path,
+                     fmt::format("is not a readable file of at most {} MiB", kMaxFileBytes >> 20));
     }
     return std::nullopt;
 }

@@ -38,7 +38,7 @@ public:
     static constexpr std::string_view PRELOADER_PROGRESS = "event_preloader_progress";
     static constexpr std::string_view PRELOADER_COMPLETED = "event_preloader_completed";
 
-    /// The leader board as the portal sent it.
+    /// The leader board as the portal sent it, once its dialog shows it.
     static constexpr std::string_view SCORE_LIST_ON_DATA = "event_score_list_on_data";
     /// These three carry what the player chose.
     static constexpr std::string_view SCORE_LIST_CHANGE_LEADER_BOARD =

@@ -69,6 +69,10 @@ void ModuleAchivments::begin() {
     }
 }
 
+void ModuleAchivments::endAtOnce() {
+    iniAchivments({});
+}
+
 void ModuleAchivments::handlerStageResize() {
     sp_module->setPosition({0, EngineGlobal::stage().stageHeight()});
 }

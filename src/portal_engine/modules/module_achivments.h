@@ -48,6 +48,9 @@ private:
 
     void handlerCloseFormTopPrority() override {}
     void handlerStageResize() override;
+    /// Has no dialog to close: its list is empty, as after a failed fetch, so that nothing waits
+    /// for it.
+    void endAtOnce() override;
 
     void handlerRemotingGetAchivments(const RemotingReply& reply);
     void handlerErrorRemotingGetAchivments();

@@ -18,6 +18,8 @@ public:
     void show(bool skip = false);
 
 private:
+    /// Its dialog is shown by `show`, which ends the intro when the script lacks it.
+    bool needsStart() const override { return false; }
     void start() override;
 };
 

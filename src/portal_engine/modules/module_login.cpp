@@ -32,6 +32,7 @@ bool announceSignIn(const RemotingReply& reply) {
 ModuleLogin::ModuleLogin() : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("login")) {
     using Self = ModuleLogin;
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::LOGIN_ON_CLOSE_BUTTON);
+    closeAtOnceWith(EngineCloseEvent::LOGIN_ON_CLOSE_BUTTON);
     addHandler("startCheckByUserHash", &Self::startCheckByUserHash);
     addHandler("stopCheckByUserHash", &Self::stopCheckByUserHash);
     addHandler("handlerRemotingGetUserProfileBySession",

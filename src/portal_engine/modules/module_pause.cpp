@@ -9,6 +9,7 @@ using namespace platform;
 
 ModulePause::ModulePause() : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("pause")) {
     addCloseHandler("handlerOnResult", EngineCloseEvent::PAUSE_ON_RESULT);
+    closeAtOnceWith(EngineCloseEvent::PAUSE_ON_RESULT);
 }
 
 void ModulePause::activate(const List& /*arguments*/) {

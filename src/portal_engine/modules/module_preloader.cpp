@@ -54,6 +54,7 @@ std::vector<StartUpService> startUpServices() {
 ModulePreloader::ModulePreloader()
     : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("preloader")) {
     addCloseHandler("handlerOnResult", EngineCloseEvent::PRELOADER_ON_RESULT);
+    closeAtOnceWith(EngineCloseEvent::PRELOADER_ON_RESULT);
     addHandler("handlerOnResultIntro", &ModulePreloader::handlerOnResultIntro);
     addHandler("handlerOnProgressDone", &ModulePreloader::handlerOnProgressDone);
 }

@@ -19,6 +19,7 @@ constexpr int kBadRating = 0;
 ModuleRateLevel::ModuleRateLevel()
     : PrototypeModule(MODULE_RATE_LEVEL, ModuleScript::builtIn("rate_level")) {
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::RATE_LEVEL_ON_CLOSE_BUTTON);
+    closeAtOnceWith(EngineCloseEvent::RATE_LEVEL_ON_CLOSE_BUTTON);
     addCloseHandler("handlerOnResult", EngineCloseEvent::RATE_LEVEL_ON_RESULT);
     addHandler("chooseGood", &ModuleRateLevel::chooseGood);
     addHandler("chooseBad", &ModuleRateLevel::chooseBad);

@@ -11,6 +11,7 @@ using namespace platform;
 ModuleSendUrlToFriends::ModuleSendUrlToFriends()
     : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("send_url_to_friends")) {
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::SEND_URL_ON_CLOSE_BUTTON);
+    closeAtOnceWith(EngineCloseEvent::SEND_URL_ON_CLOSE_BUTTON);
     addCloseHandler("handlerOnResult", EngineCloseEvent::SEND_URL_ON_RESULT);
     addHandler("handlerRemotingSendUrlToFriends",
                &ModuleSendUrlToFriends::handlerRemotingSendUrlToFriends);

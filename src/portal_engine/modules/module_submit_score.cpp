@@ -31,6 +31,7 @@ ModuleSubmitScore::ModuleSubmitScore()
     : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("submit_score")) {
     using Self = ModuleSubmitScore;
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::SUBMIT_SCORE_ON_CLOSE_BUTTON);
+    closeAtOnceWith(EngineCloseEvent::SUBMIT_SCORE_ON_CLOSE_BUTTON);
     addCloseHandler("handlerOnResult", EngineCloseEvent::SUBMIT_SCORE_ON_RESULT);
     addHandler("handlerRemotingGetLeaderBoardInfo", &Self::handlerRemotingGetLeaderBoardInfo);
     addHandler("handlerSubmitScore", &Self::handlerSubmitScore);

@@ -26,6 +26,7 @@ ModuleViewAchivments::ModuleViewAchivments()
     : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("view_achivments")) {
     using Self = ModuleViewAchivments;
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::VIEW_ACHIVMENTS_CLOSE_BUTTON);
+    closeAtOnceWith(EngineCloseEvent::VIEW_ACHIVMENTS_CLOSE_BUTTON);
     addHandler("saveTakedAchivments", &Self::saveTakedAchivments);
     addHandler("saveAgain", &Self::saveAgain);
     addHandler("handlerRemotingGetAchivments", &Self::handlerRemotingGetAchivments);

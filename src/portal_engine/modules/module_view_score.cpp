@@ -25,6 +25,7 @@ constexpr std::string_view kDialog = ":form:view_score";
 ModuleViewScore::ModuleViewScore()
     : PrototypeModule(MODULE_NAME, ModuleScript::builtIn("view_score")) {
     addCloseHandler("handlerOnCloseButton", EngineCloseEvent::VIEW_SCORE_ON_CLOSE_BUTTON);
+    closeAtOnceWith(EngineCloseEvent::VIEW_SCORE_ON_CLOSE_BUTTON);
     addCloseHandler("handlerOnResult", EngineCloseEvent::VIEW_SCORE_ON_RESULT);
     addHandler("handlerGetScoreFirst", &ModuleViewScore::handlerGetScoreFirst);
 }
@@ -52,10 +53,10 @@ void ModuleViewScore::clearEvents() {
 }
 
 void ModuleViewScore::handlerGetScoreFirst(const RemotingReply& reply) {
-    // The dialog reads the page as it comes, and knows what it shows of it now: a field that it
-    // does not show refuses nothing.
-    const auto* dialog = getFormByID<FormViewScore>(kDialog);
-    if (reply.ok() && (!dialog || dialog->canShow(reply.value))) {
+    // The dialog reads the page once, as it shows it, and knows what it shows of it now: a field
+    // that it does not show refuses nothing. The bus tells the rest of the module what it shows.
+    auto* dialog = getFormByID<FormViewScore>(kDialog);
+    if (reply.ok() && (!dialog || dialog->offer(reply.value))) {
         EngineEvent::raise(EngineEvent::SCORE_LIST_ON_DATA, reply.value);
         execute(":form:view_score:set:view_score");
     } else {

@@ -8,7 +8,8 @@
 namespace portal_engine {
 
 /// Shows a leader board, and fetches it anew for each board and filter that the player picks and
-/// after a sign-in. The dialog gets its rows through `EngineEvent::SCORE_LIST_ON_DATA`.
+/// after a sign-in. It offers each page to the dialog, and raises `EngineEvent::SCORE_LIST_ON_DATA`
+/// with one that the dialog shows.
 class ModuleViewScore final : public PrototypeModule {
 public:
     static constexpr std::string_view MODULE_NAME = "MODULE_VIEW_SCORE";

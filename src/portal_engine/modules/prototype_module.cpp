@@ -174,7 +174,45 @@ void PrototypeModule::build() {
             arr_gatways_.emplace(gate.id, std::move(gateway));
         }
     }
+    // Its fault was reported when the module first started.
+    if (needsStart() && !reaches(script_.start)) {
+        endAtOnce();
+        return;
+    }
     start();
+}
+
+bool PrototypeModule::reaches(std::string_view text) const {
+    const auto command = ScriptCommand::parse(text);
+    if (!command) {
+        return false;
+    }
+    const std::string id = command->id();
+    if (command->prefix == MODULE) {
+        return findModule(id) && ModuleScript::find(script_.modules, id);
+    }
+    if (command->prefix == FORM) {
+        return findForm(id) && ModuleScript::find(script_.forms, id);
+    }
+    if (command->prefix == GATEWAY) {
+        const auto* gate = ModuleScript::find(script_.gates, id);
+        const auto* set = gate ? gate->findSet(command->setId()) : nullptr;
+        return set && arr_gatways_.contains(id) &&
+               scriptClasses().hasOperation(gate->source, set->operation);
+    }
+    return hasFunction(command->name);
+}
+
+void PrototypeModule::endAtOnce() {
+    const int activation = activations_;
+    if (!closeAtOnce_.empty()) {
+        close(closeAtOnce_);
+    }
+    // The module's own listener, if its script has one, may have ended it on that value, and a
+    // parent's may have started it anew.
+    if (activation == activations_ && b_is_active_) {
+        clearModule();
+    }
 }
 
 void PrototypeModule::start() {
@@ -192,8 +230,13 @@ const ModuleScript* scriptOfModule(std::string_view getter) {
 }  // namespace
 
 std::vector<std::string> PrototypeModule::scriptFaults() const {
-    return portal_engine::scriptFaults(
+    auto faults = portal_engine::scriptFaults(
         script_, [this](std::string_view name) { return hasFunction(name); }, scriptOfModule);
+    // One that cannot be read has said so.
+    if (script_.isModule && script_.start.empty() && needsStart()) {
+        faults.emplace_back("has no start command");
+    }
+    return faults;
 }
 
 void PrototypeModule::checkScript() {

@@ -26,6 +26,11 @@ class SkinItem;
 ///
 /// A subclass fills `variables` and adds the handlers that ":function:" commands name. It ends by
 /// raising a close value, on which its script runs `clearModule`.
+///
+/// A script that cannot start the module, as one that cannot be read or whose start command names
+/// what the module lacks, would leave the game waiting for a dialog that never shows. Such an
+/// activation ends at once, with the script's one line: as if the player had closed the dialog
+/// (`closeAtOnceWith`), so that the engine leaves its modal state and a parent goes on.
 class PrototypeModule : public platform::Object, public IModule {
 public:
     static constexpr std::string_view MODULE = ScriptCommand::MODULE;
@@ -35,7 +40,8 @@ public:
     static constexpr std::string_view SET = ScriptCommand::SET;
 
     /// Ignores its arguments. A run that has not ended is dropped first, through `clearEvents` and
-    /// without a close value. With all skins at hand, the start command runs inside this call.
+    /// without a close value. With all skins at hand, the start command runs inside this call, or
+    /// the module ends inside it when its script cannot start it.
     void activate(const platform::List& arguments = {}) override;
     /// Ends the module. Safe twice.
     virtual void clearModule();
@@ -92,6 +98,17 @@ protected:
     /// Raises the close value on the bus. The engine hears it first, then any parent, then this.
     static void close(std::string_view closeValue);
 
+    /// The close value of the player's closing the dialog at once, which an activation that its
+    /// script cannot start raises before it ends. A module without one just ends.
+    void closeAtOnceWith(std::string_view closeValue) { closeAtOnce_ = closeValue; }
+    /// Ends an activation that the script cannot start: raises the value of `closeAtOnceWith`,
+    /// which the engine, a parent and the module hear as ever, and ends the module, as its script
+    /// would.
+    virtual void endAtOnce();
+    /// Whether the module starts by its script's start command. One that shows itself otherwise
+    /// must end itself when its script lacks what it shows.
+    virtual bool needsStart() const { return true; }
+
     /// Runs the start command, once all is built.
     virtual void start();
     virtual void activateFunction(std::string_view name, std::string_view set,
@@ -117,6 +134,9 @@ private:
     void requestSkins();
     void onSkin(std::shared_ptr<SkinItem> skin);
     void build();
+    /// Whether the command would reach what it names: a built dialog, gateway operation or
+    /// sub-module, or a handler.
+    bool reaches(std::string_view command) const;
     void buildForms();
     void handlerCloseForm(const std::string& closeValue);
 
@@ -150,6 +170,7 @@ private:
     const std::string st_module_name_;
     const ModuleScript script_;
     Table<std::function<void(const platform::List&)>> handlers_;
+    std::string closeAtOnce_;
 
     /// A skin that is still awaited is null.
     Table<std::shared_ptr<SkinItem>> arr_skins_;

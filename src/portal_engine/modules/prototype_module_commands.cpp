@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "platform/core/run.h"
 #include "portal_engine/engine.h"
 #include "portal_engine/engine_global.h"
 #include "portal_engine/events/engine_event.h"
@@ -21,7 +20,7 @@ void PrototypeModule::execute(std::string_view command, const List& arguments) {
         return;
     }
     // Every command of every module passes here, whatever set it off: here its chain is bounded.
-    const auto step = perRun<ScriptChain>().enter();
+    const auto step = scriptChain().enter();
     if (!step) {
         if (!step.fault().empty()) {
             reportFault(step.fault());

@@ -17,6 +17,7 @@ constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
 PublishingModule::PublishingModule(const Kind& kind)
     : PrototypeModule(kind.moduleName, ModuleScript::builtIn(kind.script)), kind_(kind) {
     addCloseHandler("handlerOnCloseButton", kind.canceledValue);
+    closeAtOnceWith(kind.canceledValue);
     addCloseHandler("handlerOnResult", kind.resultValue);
 }
 

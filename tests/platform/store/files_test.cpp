@@ -54,21 +54,30 @@ TEST(Files, AnOverlaidEntryThatCannotBeReadGivesWayToTheShippedFileWithALine) {
     const support::TempFolder root;
     folders().application = root.path() / "app";
     folders().overlay = root.path() / "overlay";
-    const char* paths[] = {"builtin/scripts/pause.xml", "pictures/a.png", "xml/large.xml"};
-    for (const char* path : paths) {
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"builtin/scripts/pause.xml", "64 MiB"},
+        {"pictures/a.png", "64 MiB"},
+        {"xml/large.xml", "64 MiB"},
+        {"xml/empty.xml", "reads empty"},
+        // It tells its size as nothing.
+        {"xml/system.xml", "reads empty"},
+    };
+    for (const auto& [path, line] : cases) {
         root.write("app/" + std::string(path), "shipped");
     }
-    std::filesystem::create_directories(folders().overlay / paths[0]);
-    std::filesystem::create_directories(folders().overlay / paths[1]);
+    std::filesystem::create_directories(folders().overlay / cases[0].first);
+    std::filesystem::create_directories(folders().overlay / cases[1].first);
     std::filesystem::resize_file(root.write("overlay/xml/large.xml", ""), kMaxFileBytes + 1);
+    root.write("overlay/xml/empty.xml", "");
+    std::filesystem::create_symlink("/proc/self/status", folders().overlay / "xml/system.xml");
 
-    for (const char* path : paths) {
+    for (const auto& [path, line] : cases) {
         for (int time = 0; time < 2; ++time) {
             EXPECT_EQ(asText(findPackaged(path).value()), "shipped") << path;
         }
         ASSERT_EQ(reports.size(), 1U) << path << ": one line, the first time";
         EXPECT_THAT(reports[0], testing::HasSubstr(path));
-        EXPECT_THAT(reports[0], testing::HasSubstr("64 MiB"));
+        EXPECT_THAT(reports[0], testing::HasSubstr(line));
         reports.clear();
     }
 }

@@ -8,6 +8,7 @@
 #include "portal_engine/modules/script/script_chain.h"
 #include "portal_engine/modules/script/script_class_registry.h"
 #include "portal_engine/remoting/remoting_engine_gateway.h"
+#include "support/temp_folder.h"
 
 namespace portal_engine {
 namespace {
@@ -280,10 +281,25 @@ TEST_F(Interpreter, ItsScriptIsCheckedOnceWhenItFirstStarts) {
     </module>)");
     misspelt.activate();
     misspelt.activate();
-    EXPECT_THAT(reports,
-                ElementsAre("the script of TEST names the unknown Wir",
-                            "the script of TEST names the unknown nowhere",
-                            "the script of TEST names the unknown :module:pause:set:none"));
+    EXPECT_THAT(reports, ElementsAre("the script of TEST names the unknown Wir",
+                                     "the script of TEST names the unknown nowhere",
+                                     "the script of TEST names the unknown :module:pause:set:none",
+                                     "the script of TEST has no start command"));
+}
+
+TEST_F(Interpreter, ASubModuleWhoseScriptCannotBeUsedEndsAtOnceAndItsParentGoesOn) {
+    const support::TempFolder overlay;
+    folders().overlay = overlay.path();
+    overlay.write("builtin/portal_engine/scripts/pause.xml", "<module><start>");
+    startModule();
+    takeHeard();
+    // As if the player had chosen Play at once: the parent's listener for it ends the parent.
+    module.execute(":module:pause:set:pause");
+    EXPECT_THAT(takeHeard(),
+                ElementsAre("event_module_deactive TEST", "event_module_deactive MODULE_PAUSE"));
+    EXPECT_FALSE(module.active());
+    EXPECT_FALSE(EngineGlobal::module_pause().active());
+    EXPECT_EQ(EngineGlobal::stage().getChildByName(ModulePause::MODULE_NAME), nullptr);
 }
 
 TEST_F(Interpreter, AChainTooDeepIsCutWithOneLineAndTheNextEventRunsItAgain) {
@@ -296,7 +312,8 @@ TEST_F(Interpreter, AChainTooDeepIsCutWithOneLineAndTheNextEventRunsItAgain) {
             "</action></listener>",
             step, step + 1);
     }
-    Scripted chain("<module><listeners>" + listeners + "</listeners></module>");
+    Scripted chain("<module><listeners>" + listeners +
+                   "</listeners><start>:function:pass:set:idle</start></module>");
     chain.activate();
     std::vector<std::string> reports;
     perRun<Log>().report = [&](std::string_view line) { reports.emplace_back(line); };

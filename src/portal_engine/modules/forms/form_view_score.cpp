@@ -70,8 +70,13 @@ std::optional<std::string> FormViewScore::currentBoard(const List& boards) {
     return marked ? shownText((*marked)[GameGateway::LB_ID]) : std::nullopt;
 }
 
-bool FormViewScore::canShow(const Value& page) const {
-    return read(page).has_value();
+bool FormViewScore::offer(const Value& page) {
+    const auto shown = read(page);
+    if (shown) {
+        enabled(true);
+        show(*shown);
+    }
+    return shown.has_value();
 }
 
 void FormViewScore::ini() {
@@ -93,7 +98,6 @@ void FormViewScore::iniEvents() {
     raiseOnClick(friendsPrompt_->button(), ON_CLICK_LOGIN);
     listen(*boardTabs_, RadioGroupEvent::ON_SELECT, &FormViewScore::onBoardChosen);
     listen(*filterTabs_, RadioGroupEvent::ON_SELECT, &FormViewScore::onFilterChosen);
-    listenForPages(EngineEvent::SCORE_LIST_ON_DATA);
 }
 
 void FormViewScore::addFilterTabs() {
@@ -193,12 +197,6 @@ bool FormViewScore::readRows(const Value& rows, ShownPage& shown) {
         shown.rows.push_back(std::move(*read));
     }
     return true;
-}
-
-void FormViewScore::showPage(const Value& page) {
-    if (const auto shown = read(page)) {
-        show(*shown);
-    }
 }
 
 void FormViewScore::show(const ShownPage& page) {

@@ -15,9 +15,10 @@ class MyScoreItem;
 class ScrollList;
 
 /// A leader board: tabs for the game's boards and for the filters, three rows on a podium, the rest
-/// in a list, and the player's own row. A page is the value of `EngineEvent::SCORE_LIST_ON_DATA`;
-/// whatever it lacks reads as empty. The dialog reads no more of a page than it shows: a guest's
-/// own row, the rows of a guest's friends and the boards of a later page are not read at all.
+/// in a list, and the player's own row. Its module offers it each page, which it reads once, as it
+/// shows it; whatever a page lacks reads as empty. The dialog reads no more of a page than it
+/// shows: a guest's own row, the rows of a guest's friends and the boards of a later page are not
+/// read at all.
 class FormViewScore final : public PagedForm {
 public:
     /// A script may listen for these, but in vain: the dialog opens the full list itself, and the
@@ -36,9 +37,9 @@ public:
     /// whose identifier has a text form.
     static std::optional<std::string> currentBoard(const platform::List& boards);
 
-    /// Whether the dialog can show that page now, each field read as the dialog reads it when it
-    /// shows the page. A page that it cannot show leaves the dialog as it was.
-    bool canShow(const platform::Value& page) const;
+    /// Shows the page, and lifts the veil of the query, if the dialog can show it now: false when
+    /// one of the fields that it would show has no text form, and the dialog is left as it was.
+    bool offer(const platform::Value& page);
 
     /// The skins are the dialogs' and the flags'.
     FormViewScore(std::shared_ptr<platform::Sprite> root, const Skins& skins);
@@ -59,7 +60,8 @@ private:
     bool readTabs(const platform::List& boards, ShownPage& shown) const;
     static bool readRows(const platform::Value& rows, ShownPage& shown);
 
-    void showPage(const platform::Value& page) override;
+    /// A page comes from its module alone, through `offer`.
+    void showPage(const platform::Value& page) override { offer(page); }
     void show(const ShownPage& page);
     void showRows(const std::vector<ScoreItem::Row>& rows);
     void placePodium(std::size_t rowCount);

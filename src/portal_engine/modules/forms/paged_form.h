@@ -35,11 +35,10 @@ protected:
 
     /// Hides a child that only marks a place in the skin, and answers that place.
     platform::Rect takePlaceholder(std::string_view childName) const;
-
-private:
     /// Lifts the veil, or lays it.
     void enabled(bool on);
 
+private:
     std::optional<Veil> veil_;
 };
 

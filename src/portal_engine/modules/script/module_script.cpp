@@ -90,7 +90,8 @@ const ModuleScript::Set* ModuleScript::Member::findSet(std::string_view setId) c
 ModuleScript::ModuleScript(const Xml& document)
     : listeners(readListeners(document.root())), start(document.root().child_value("start")) {
     const auto root = document.root();
-    if (!document.empty() && std::string_view(root.name()) != "module") {
+    isModule = std::string_view(root.name()) == "module";
+    if (!document.empty() && !isModule) {
         faults.push_back("is no module: its root is <" + std::string(root.name()) + ">");
     }
     for (const auto form : root.child("forms").children("form")) {

@@ -79,6 +79,8 @@ struct ModuleScript {
     /// What the document itself gets wrong, or what reading it lost, each as the end of a sentence
     /// about the script, as in "is not well-formed XML". Empty for a sound one.
     std::vector<std::string> faults;
+    /// The document was read, and its root is a module. A script that is not holds nothing.
+    bool isModule = false;
     Listeners listeners;
     std::vector<Dialog> forms;
     std::vector<Member> gates;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/run.h"
+
 namespace portal_engine {
 
 ScriptChain::Step::~Step() {
@@ -28,6 +30,10 @@ ScriptChain::Step ScriptChain::enter() {
     ++depth_;
     ++commands_;
     return {this, {}};
+}
+
+ScriptChain& scriptChain() {
+    return platform::perRun<ScriptChain>();
 }
 
 }  // namespace portal_engine

@@ -56,4 +56,7 @@ private:
     bool cut_ = false;
 };
 
+/// The run's one chain, which every command of every module passes.
+ScriptChain& scriptChain();
+
 }  // namespace portal_engine

@@ -27,6 +27,8 @@ protected:
         hear(*engine, {kChangeBoard, kChangeFilter});
     }
 
+    bool offer(const Value& page) { return dynamic_cast<FormViewScore&>(*form).offer(page); }
+
     static List rows(int count) {
         List made;
         for (int rating = 1; rating <= count; ++rating) {
@@ -44,8 +46,7 @@ protected:
                            {"structure", boards},
                            {"score", scores},
                            {"my_score", own}};
-        EngineEvent::raise(EngineEvent::SCORE_LIST_ON_DATA,
-                           Record{{"game_name", "Ostrevane"}, {"leader_board", board}});
+        EXPECT_TRUE(offer(Record{{"game_name", "Ostrevane"}, {"leader_board", board}}));
         host.wait(500);
     }
 };
@@ -71,8 +72,7 @@ TEST_F(FormViewScoreTest, WhatAPageLacksReadsAsEmptyAndOneItCannotReadChangesNot
     send(rows(2), "filter_weekly");
     for (const Value& page :
          List{nullptr, "junk", Record{{"leader_board", Record{{"score", 3}}}}}) {
-        EXPECT_FALSE(dynamic_cast<FormViewScore&>(*form).canShow(page));
-        EngineEvent::raise(EngineEvent::SCORE_LIST_ON_DATA, page);
+        EXPECT_FALSE(offer(page));
         EXPECT_THAT(all("ScoreItem1"), SizeIs(2));
         EXPECT_EQ(dynamic_cast<MovieClip&>(*all("filter_weekly").at(0)).currentFrame(), 1);
     }
@@ -98,9 +98,7 @@ TEST_F(FormViewScoreTest, BuildsNoMoreTabsAndRowsThanAPageMayCostAndSaysSo) {
     scores.emplace_back(Record{{"user_nickname", List{1, 2}}});
     const Record page{{"leader_board", Record{{"structure", boards}, {"score", scores}}}};
 
-    EXPECT_TRUE(dynamic_cast<FormViewScore&>(*form).canShow(page));
-    EXPECT_THAT(lines, IsEmpty());
-    EngineEvent::raise(EngineEvent::SCORE_LIST_ON_DATA, page);
+    EXPECT_TRUE(offer(page));
     EXPECT_THAT(all("RadioButtonLeaderBoard"), SizeIs(FormViewScore::kMostBoards));
     EXPECT_THAT(all("ScoreItem1"), SizeIs(3));
     EXPECT_THAT(all("ScoreItem2"), SizeIs(FormViewScore::kMostRows - 3));
@@ -160,7 +158,7 @@ TEST_F(FormViewScoreTest, ShowsThePlayersOwnRowAndEscapesTheBoardInItsLinks) {
     EXPECT_FALSE(at("mc_login").visible);
     // Without a score the place is not shown, and is not read.
     const Record unplaced{{"leader_board", Record{{"my_score", Record{{"rating", List{1, 2}}}}}}};
-    EXPECT_TRUE(dynamic_cast<FormViewScore&>(*form).canShow(unplaced));
+    EXPECT_TRUE(offer(unplaced));
 
     send(rows(1), "filter_top", Record{{"rating", 12}, {"score", 0}, {"user_nickname", "Other"}});
     EXPECT_EQ(text("user_name", own), "Mira");
