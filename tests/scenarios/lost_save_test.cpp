@@ -65,6 +65,43 @@ struct Position {
     /// Of a continued game: it came back lost, and was played again.
     bool over = false;
 
+    /// Of a save that a line of the script wrote before its last write: whether the rehearsal
+    /// could explain it by the positions that it saw before and after that line. Its steps,
+    /// score, money and bonus counts each lie within those of the two; each of its good units
+    /// lies, or is on its way, in one of them; and every unit that lay still in both lies in it.
+    bool liesBetween(const Position& before, const Position& after) const {
+        const auto within = [](int value, int one, int other) {
+            return std::min(one, other) <= value && value <= std::max(one, other);
+        };
+        if (!tally || !before.tally || !after.tally || !within(steps, before.steps, after.steps) ||
+            !within(tally->score, before.tally->score, after.tally->score) ||
+            !within(tally->money, before.tally->money, after.tally->money)) {
+            return false;
+        }
+        const auto chargesIn = [](const Position& position, const std::string& bonus) {
+            const auto found = position.tally->bonuses.find(bonus);
+            return found != position.tally->bonuses.end() ? found->second : 0;
+        };
+        for (const Position* each : {this, &before, &after}) {
+            for (const auto& [bonus, count] : each->tally->bonuses) {
+                if (!within(chargesIn(*this, bonus), chargesIn(before, bonus),
+                            chargesIn(after, bonus))) {
+                    return false;
+                }
+            }
+        }
+        const auto seen = [&](const std::string& unit) {
+            return std::ranges::any_of(
+                std::array{&before.goodUnits, &before.onTheirWay, &after.goodUnits,
+                           &after.onTheirWay},
+                [&](const std::set<std::string>* units) { return units->contains(unit); });
+        };
+        return std::ranges::all_of(goodUnits, seen) &&
+               std::ranges::all_of(before.goodUnits, [&](const std::string& unit) {
+                   return !after.goodUnits.contains(unit) || goodUnits.contains(unit);
+               });
+    }
+
     bool explains(const Position& continued) const {
         if (over) {
             return continued.steps == 0 && continued.goodUnits.empty() &&
@@ -92,8 +129,12 @@ struct Position {
 
 /// A real process is killed while it plays a script. The same script is rehearsed in this process
 /// first, frame by frame and from a copy of the same save, which tells where the game stood at
-/// whatever line the process dies. The rehearsal takes that from what it sees: the screens, the
-/// numbers shown and the units lying on the board.
+/// whatever line the process dies. The rehearsal takes that from the pilot's `state` after each
+/// line: the open screens and the model's steps, score, money, bonus counts and board, whose units
+/// the screen shows lying on their tiles or on their way; never from the level's phase or its
+/// flags. Of the killed game's save it reads only whether it holds a lost game, whose failure
+/// screen must then come back, and what a kill between two writes of one line leaves, which must
+/// lie within what the rehearsal saw before and after that line.
 class KilledGame : public GameScenario {
 protected:
     static constexpr int kMoves = 16;
@@ -220,6 +261,8 @@ protected:
     }
 
     std::size_t scriptLength() const { return script_.size(); }
+    /// How many lines have written twice, each with a first write within what was seen.
+    int firstWritesBounded() const { return firstWritesBounded_; }
 
     /// The save holds a survival game lost by its last step, whose score has not gone out.
     static bool isSavedLost(const fs::path& file) {
@@ -244,17 +287,20 @@ private:
         script_.push_back(std::move(line));
         // Two changes that end in one frame, such as two merges that land together, are written
         // one after the other, so a kill can fall between them. The copy that the second write
-        // keeps of the first tells where the game stood then.
+        // keeps of the first is what such a kill leaves; the game's own file is not trusted to
+        // say where the game stood, so that first write must lie between the positions that the
+        // rehearsal saw before and after the line.
         const std::string previousCopy =
             folder.read(fmt::format("data/{}.json.bak", kSurvivalStore));
-        if (savedText() != before && previousCopy != before && !positions_.empty() &&
-            positions_.back().tally && !positions_.back().over) {
-            between_[positions_.size()] = positionSavedIn(previousCopy, positions_.back());
-        }
+        const bool wroteTwice = savedText() != before && previousCopy != before &&
+                                !positions_.empty() && positions_.back().tally &&
+                                !positions_.back().over;
         const bool failureWasShown = !positions_.empty() && failureShown_;
         const Value shown = command("state");
         failureShown_ = contains(shown["screens"].toText(), kFailure);
-        Position seen = position(shown);
+        // Where the game stood after the line, even one that ended it, to bound a first write by.
+        const Position sighted = unitsAndNumbers(shown);
+        Position seen = position(shown, sighted);
         // A merge starts with a frame in which nothing moves yet.
         if (!positions_.empty() && !positions_.back().over &&
             positions_.back().steps == seen.steps) {
@@ -264,6 +310,18 @@ private:
                     previous.onTheirWay.insert(unit);
                 }
             }
+        }
+        if (wroteTwice) {
+            const Position firstWrite = positionSavedIn(previousCopy);
+            if (!firstWrite.liesBetween(positions_.back(), sighted)) {
+                giveUp(
+                    fmt::format("line {} ({}) wrote first {}, beyond what was seen before it, {}, "
+                                "and after it, {}",
+                                script_.size(), script_.back(), firstWrite.describe(),
+                                positions_.back().describe(), sighted.describe()));
+            }
+            between_[positions_.size()] = firstWrite;
+            ++firstWritesBounded_;
         }
         positions_.push_back(std::move(seen));
         endsMs_.push_back(scheduler().now());
@@ -281,13 +339,15 @@ private:
         return folder.read(fmt::format("data/{}.json", kSurvivalStore));
     }
 
-    /// What a Continue from that save would show; bonuses change in no frame of these moves.
-    static Position positionSavedIn(std::string_view save, const Position& before) {
+    /// What a Continue from that save would show.
+    static Position positionSavedIn(std::string_view save) {
         const Value saved = parseJson(save).value_or(Value());
-        Position seen{.steps = saved["steps"].toInt(),
-                      .tally = Tally{.score = saved["score"].toInt(),
-                                     .money = saved["money"].toInt(),
-                                     .bonuses = before.tally->bonuses}};
+        Position seen{
+            .steps = saved["steps"].toInt(),
+            .tally = Tally{.score = saved["score"].toInt(), .money = saved["money"].toInt()}};
+        for (const auto& [id, bonus] : saved["bonuses"].record()) {
+            seen.tally->bonuses[id] = bonus["count"].toInt();
+        }
         for (const Value& element : saved["fieldElems"].list()) {
             if (contains(element["uid"].text(), "Good")) {
                 seen.goodUnits.insert(element["tid"].text() + element["uid"].text());
@@ -303,14 +363,20 @@ private:
         return position;
     }
 
-    /// From the pilot's `state`. A lost or left game goes on as a fresh one.
-    Position position(const Value& shown) const {
+    /// Where the game stands after a line, as `unitsAndNumbers` found it in the pilot's `state`. A
+    /// lost or left game goes on as a fresh one.
+    Position position(const Value& shown, const Position& sighted) const {
+        if (!contains(shown["screens"].toText(), "GameForm") || failureShown_) {
+            return over(Position{.steps = sighted.steps});
+        }
+        return sighted;
+    }
+
+    /// The numbers of the pilot's `state`, and its units as they lie on the screen.
+    Position unitsAndNumbers(const Value& shown) const {
         Position seen{.steps = shown["steps"].toInt(),
                       .tally = Tally{.score = shown["score"].toInt(),
                                      .money = knownMoney_.value_or(shown["money"].toInt())}};
-        if (!contains(shown["screens"].toText(), "GameForm") || failureShown_) {
-            return over(seen);
-        }
         for (const auto& [id, count] : shown["bonuses"].record()) {
             seen.tally->bonuses[id] = count.toInt();
         }
@@ -367,6 +433,7 @@ private:
     std::vector<double> endsMs_;
     /// Where a line of the script wrote twice, what lay on the disk between the writes.
     std::map<std::size_t, Position> between_;
+    int firstWritesBounded_ = 0;
     std::size_t firstMove_ = 0;
     bool failureShown_ = false;
 };
@@ -393,7 +460,9 @@ TEST_F(KilledGame, ContinuesFromTheLastStepOrTheOneUnderWay) {
                            allowed.back().describe(), continued.describe());
         ASSERT_THAT(reports, Not(Contains(HasSubstr(dataDir().string()))));
     }
-    fmt::print("{} kills, {} of them in the middle of a write\n", wanted, midWrite);
+    fmt::print(
+        "{} kills, {} of them in the middle of a write; {} lines wrote twice, within bounds\n",
+        wanted, midWrite, firstWritesBounded());
 }
 
 /// Relax Mode's last free tile is filled while a unit bought for it still waits in the queue: the

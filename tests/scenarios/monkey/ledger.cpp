@@ -82,6 +82,10 @@ void Ledger::learn(const Xml& levels, const Xml& shop) {
     }
 }
 
+// The names of the screens, the mode, level, money, charges and board are the pilot's `state`,
+// which takes them from the game's model; what lies at rest is what the screen draws. The play
+// screen, the screen of a level's end and the queue come from the game's objects themselves, and
+// only their identity is compared. Nothing here asks the level's phase or a flag of it.
 Ledger::Stand Ledger::standNow(const Sight& sight) const {
     const Value& shown = sight.shown;
     Stand stand{.mode = shown["mode"].text(), .level = shown["level"].text()};

@@ -12,17 +12,34 @@
 
 namespace support {
 
-/// What the monkey holds the game to after every input, across the seams of its screens. It goes by
-/// what it has seen, never by the game's own state: the screens, the numbers and units shown, the
-/// survival save on disk and the scores that leave the game. Money changes only by a payment, by a
-/// purchase whose goods have arrived while the level was still open, or as a level or a game
-/// starts or ends. A campaign level whose goal the board meets is won: it shows its result screen
-/// and sends its score once before the game moves on, and so does a lost survival game its score.
+/// What the monkey holds the game to after every input, across the seams of its screens. Money
+/// changes only by a payment, by a purchase whose goods have arrived while the level was still
+/// open, or as a level or a game starts or ends. A campaign level whose goal the board meets is
+/// won: it shows its result screen and sends its score once before the game moves on, and so does
+/// a lost survival game its score.
+///
+/// It reads, and nothing else:
+/// - of the pilot's `state`, which takes them from the game's model: the names of the open
+///   screens, the mode and level, the money, the bonus charges and the board, tile by tile (not
+///   its score, steps or queue);
+/// - of the screen, which of the board's units are drawn lying on their tile;
+/// - of the game's objects directly: the open play screen and screen of a level's end, by address,
+///   to tell one game or end from the next, and the units of the queue, by identity, to tell a
+///   level set up anew and what a purchase delivered;
+/// - the survival save on disk, its steps and number of units;
+/// - the scores where they leave the game, at the portal engine's entry and at the game service;
+/// - the levels' goals and the shop's prices, from the game's configuration.
+/// So it is independent of the level's phase and every flag drawn from it (the game area's
+/// `phase()`, `outcome()`, `isLevelFinish()`, `isPaused()`, `gameFinished()`): whether a level
+/// was won, lost or is over, and whether a score is owed, it decides from the board, the goals, the
+/// screens and the scores, and not from what the game believes of itself. The board and numbers
+/// are the model's, not the labels drawn from them: a label that shows another number is not its
+/// concern.
 class Ledger {
 public:
     /// What there is to see after an input.
     struct Sight {
-        /// The pilot's `state`.
+        /// The pilot's `state`: the model's board and numbers, and the names of the open screens.
         platform::Value shown;
         /// The leader board of each score that the game sent meanwhile.
         std::vector<std::string> sent;
