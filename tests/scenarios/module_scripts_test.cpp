@@ -270,6 +270,17 @@ TEST_F(ModuleScripts, APauseWhoseScriptCannotBeUsedEndsAtOnceAndLeavesTheGamePla
          "the script of MODULE_PAUSE names the unknown :form:pause", false},
         {"without a start", written("<module/>"), "the script of MODULE_PAUSE has no start command",
          false},
+        // All that the pause needs, under a root that is no module.
+        {"of another root",
+         [this](const fs::path&) {
+             std::string copy = readBuiltIn(std::string(kScripts) + "pause.xml");
+             for (const auto& [tag, renamed] :
+                  {std::pair{"<module>", "<sites>"}, std::pair{"</module>", "</sites>"}}) {
+                 copy.replace(copy.find(tag), std::string_view(tag).size(), renamed);
+             }
+             writeScript("pause", copy);
+         },
+         "the script of MODULE_PAUSE is no module: its root is <sites>", false},
         {"empty", written(""), "pause.xml reads empty, and is not used", true},
         // Such a file tells its size as nothing, and the reader takes it at its word.
         {"a link to a file of the system that reads empty",

@@ -309,7 +309,7 @@ void HttpClient::settle(int graceMs) {
     };
     // The requests that the answers ask for go out only once this ends: a settle awaits only
     // those on their way when it began, so that a reply that asks again holds up no frame, and
-    // what it delivers never depends on how fast a server was.
+    // what it delivers does not depend on how fast a server was that answers within the grace.
     settling_ = true;
     poll();
     while (std::ranges::any_of(transfers_, isAwaited)) {

@@ -10,8 +10,9 @@
 namespace portal_engine {
 
 /// The base of the dialogs that show one page of a list of the portal's, chosen by tabs. A page
-/// comes as an event of the bus, also while the dialog is hidden; the wish for another goes back
-/// the same way, and the veil "pere" covers the dialog until it is answered.
+/// comes as an event of the bus that the dialog listens for (`listenForPages`), also while it is
+/// hidden, or as its module hands it over; the wish for another goes back as an event of the bus,
+/// and the veil "pere" covers the dialog until it is answered.
 class PagedForm : public Form {
 public:
     /// A guest has asked to sign in.

@@ -88,12 +88,15 @@ const ModuleScript::Set* ModuleScript::Member::findSet(std::string_view setId) c
 }
 
 ModuleScript::ModuleScript(const Xml& document)
-    : listeners(readListeners(document.root())), start(document.root().child_value("start")) {
-    const auto root = document.root();
-    isModule = std::string_view(root.name()) == "module";
+    : isModule(std::string_view(document.root().name()) == "module") {
     if (!document.empty() && !isModule) {
-        faults.push_back("is no module: its root is <" + std::string(root.name()) + ">");
+        faults.push_back("is no module: its root is <" + std::string(document.root().name()) + ">");
+        // What another document holds is no script's, even where its elements are named alike.
+        return;
     }
+    const auto root = document.root();
+    listeners = readListeners(root);
+    start = root.child_value("start");
     for (const auto form : root.child("forms").children("form")) {
         forms.push_back({readMember(form, "class", faults), readTexts(form.child("skins"), "skin"),
                          form.child_value("fields_collector")});

@@ -60,7 +60,8 @@ struct ModuleScript {
         Parameters parameters;
     };
 
-    /// Reads whatever the document holds; what is wrong with it goes to `faults`.
+    /// Reads whatever a module's document holds; what is wrong with it goes to `faults`. A document
+    /// whose root is no module gives an empty script.
     explicit ModuleScript(const platform::Xml& document);
     /// An empty script with its fault when the reader cannot take the text.
     static ModuleScript fromText(std::string_view text);
