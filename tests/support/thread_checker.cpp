@@ -19,13 +19,15 @@ extern "C" {
 
 /// Only libraries of the system, which are built without the sanitizer: it sees their memory given
 /// out and back, but not the atomics and futexes with which their threads hand it over, so what
-/// they call is not checked. The text library finds its fonts on threads of GLib's, whose locks are
-/// futexes of its own; the SVG library, which only the asset baker uses, draws with a pool of
-/// threads that hand over through atomics.
+/// they call is not checked. The text library finds and shapes its fonts on threads of GLib's,
+/// whose locks are futexes of its own, and the shaper counts its references with atomics; the SVG
+/// library, which only the asset baker uses, draws with a pool of threads that hand over through
+/// atomics.
 const char* __tsan_default_suppressions() {
     return "called_from_lib:libglib-2.0.so.0\n"
            "called_from_lib:libfontconfig.so.1\n"
            "called_from_lib:libpangoft2-1.0.so.0\n"
+           "called_from_lib:libharfbuzz.so.0\n"
            "called_from_lib:librsvg-2.so.2\n";
 }
 
