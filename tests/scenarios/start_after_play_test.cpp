@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -85,6 +86,27 @@ TEST_F(StartAfterPlay, AnAppEndedWhilePicturesAreDecodedLeavesNoThreadBehind) {
 
         EXPECT_EQ(threadsRunning(), before) << platform;
     }
+}
+
+/// The names that the threads of this process have.
+std::vector<std::string> threadNames() {
+    std::vector<std::string> names;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::getline(comm, names.emplace_back());
+    }
+    return names;
+}
+
+TEST_F(StartAfterPlay, TheMenuMusicPlaysOnTheSoundDevicesThreadUntilTheAppEnds) {
+    // The name that SDL gives the thread of a device that it opens for playing, with a number.
+    const auto soundDevice = testing::Contains(testing::StartsWith("SDLAudioP"));
+    journeyFromPlay();
+    EXPECT_THAT(threadNames(), soundDevice);
+
+    quit();
+
+    EXPECT_THAT(threadNames(), testing::Not(soundDevice));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/scenario.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include "platform/codec/json.h"
 #include "platform/core/log.h"
 #include "platform/core/scheduler.h"
+#include "platform/host/sdl/sdl_audio.h"
 
 using namespace platform;
 
@@ -29,6 +31,13 @@ std::string atPoint(std::string_view command, Point point) {
     return fmt::format("{} {} {}", command, point.x, point.y);
 }
 
+/// As in the window, the mixer reads each sound on the sound device's thread, beside the loop and
+/// the picture decoder's workers; the driver that plays to no device keeps that thread running.
+void playThroughTheMixer() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio::install();
+}
+
 }  // namespace
 
 void Scenario::launch(std::vector<std::string> options) {
@@ -44,6 +53,7 @@ void Scenario::launch(std::vector<std::string> options) {
     }
     pilot_ = std::make_unique<pilot::Pilot>(std::move(*commandLine.options));
     perRun<Log>().report = [this](std::string_view line) { reports.emplace_back(line); };
+    playThroughTheMixer();
 }
 
 void Scenario::bootToMainMenu() {
