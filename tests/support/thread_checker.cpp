@@ -22,13 +22,15 @@ extern "C" {
 /// they call is not checked. The text library finds and shapes its fonts on threads of GLib's,
 /// whose locks are futexes of its own, and the shaper counts its references with atomics; the SVG
 /// library, which only the asset baker uses, draws with a pool of threads that hand over through
-/// atomics.
+/// atomics; and the HTTP library that serves the test hosts shares what it allocates among the
+/// threads of its pool in code that the sanitizer cannot see.
 const char* __tsan_default_suppressions() {
     return "called_from_lib:libglib-2.0.so.0\n"
            "called_from_lib:libfontconfig.so.1\n"
            "called_from_lib:libpangoft2-1.0.so.0\n"
            "called_from_lib:libharfbuzz.so.0\n"
-           "called_from_lib:librsvg-2.so.2\n";
+           "called_from_lib:librsvg-2.so.2\n"
+           "called_from_lib:libcpp-httplib.so\n";
 }
 
 /// Both stacks of a lock taken in two orders, not only the one that closed the loop.
