@@ -262,7 +262,7 @@ protected:
 
     std::size_t scriptLength() const { return script_.size(); }
     /// How many lines have written twice, each with a first write within what was seen.
-    int firstWritesBounded() const { return firstWritesBounded_; }
+    std::size_t firstWritesBounded() const { return between_.size(); }
 
     /// The save holds a survival game lost by its last step, whose score has not gone out.
     static bool isSavedLost(const fs::path& file) {
@@ -321,7 +321,6 @@ private:
                                 positions_.back().describe(), sighted.describe()));
             }
             between_[positions_.size()] = firstWrite;
-            ++firstWritesBounded_;
         }
         positions_.push_back(std::move(seen));
         endsMs_.push_back(scheduler().now());
@@ -433,7 +432,6 @@ private:
     std::vector<double> endsMs_;
     /// Where a line of the script wrote twice, what lay on the disk between the writes.
     std::map<std::size_t, Position> between_;
-    int firstWritesBounded_ = 0;
     std::size_t firstMove_ = 0;
     bool failureShown_ = false;
 };
