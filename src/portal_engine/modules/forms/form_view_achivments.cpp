@@ -37,7 +37,8 @@ void FormViewAchivments::iniEvents() {
     PagedForm::iniEvents();
     raiseOnClick(prompt_->button(), ON_CLICK_LOGIN);
     listen(*tabs_, RadioGroupEvent::ON_SELECT, &FormViewAchivments::onTabChosen);
-    listenForPages(EngineEvent::VIEW_ACHIVMENT_LIST_ON_DATA);
+    listenForPages(EngineEvent::VIEW_ACHIVMENT_LIST_ON_DATA,
+                   [this](const Value& page) { showPage(page); });
 }
 
 void FormViewAchivments::addTabs() {

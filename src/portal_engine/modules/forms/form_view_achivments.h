@@ -22,7 +22,7 @@ public:
 
 private:
     void addTabs();
-    void showPage(const platform::Value& page) override;
+    void showPage(const platform::Value& page);
     void addRows(const platform::List& medals);
     void onTabChosen(const platform::Event& event);
 

@@ -60,8 +60,6 @@ private:
     bool readTabs(const platform::List& boards, ShownPage& shown) const;
     static bool readRows(const platform::Value& rows, ShownPage& shown);
 
-    /// A page comes from its module alone, through `offer`.
-    void showPage(const platform::Value& page) override { offer(page); }
     void show(const ShownPage& page);
     void showRows(const std::vector<ScoreItem::Row>& rows);
     void placePodium(std::size_t rowCount);

@@ -13,10 +13,10 @@ void PagedForm::ini() {
     Form::ini();
 }
 
-void PagedForm::listenForPages(std::string_view type) {
-    listen(EngineGlobal::engine(), type, [this](const Event& event) {
+void PagedForm::listenForPages(std::string_view type, std::function<void(const Value&)> show) {
+    listen(EngineGlobal::engine(), type, [this, show = std::move(show)](const Event& event) {
         enabled(true);
-        showPage(event.value());
+        show(event.value());
     });
 }
 

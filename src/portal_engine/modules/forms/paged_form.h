@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,9 +29,8 @@ protected:
         .spacing = 5, .alignment = RadioGroup::ALIGN_RIGHT, .textMargin = 10};
     static constexpr std::string_view kMainTabClass = "RadioButtonLeaderBoard";
 
-    /// Shows each value of that bus event as a page.
-    void listenForPages(std::string_view type);
-    virtual void showPage(const platform::Value& page) = 0;
+    /// Hands each value of that bus event to `show` as a page, with the veil lifted.
+    void listenForPages(std::string_view type, std::function<void(const platform::Value&)> show);
     /// Lays the veil and raises that bus event.
     void askForPage(std::string_view type, platform::Value choice);
 
